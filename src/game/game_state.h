@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The sides: a cell of Board holds the owner of its coin, or 0 when it is empty.
+inline constexpr int32_t Blue = +1;
+inline constexpr int32_t Red = -1;
+
+inline constexpr int CoinCount = 6;
+inline constexpr int CellCount = 9;
+inline constexpr int HistorySize = 1000;
+
+// The score of a win before the ply is subtracted; -(WinScore + 1) marks an occupied cell.
+inline constexpr int32_t DefaultWinScore = 100;
+
+// One recorded move: the cell the coin left (-1 when it came from off the board) and its target.
+struct MoveEntry {
+    int8_t From = 0;
+    int8_t To = 0;
+};
+
+// Everything the game knows: the position twice (by cell and by coin), the record, the working
+// values of the search and the option flags. Cells are numbered column * 3 + row.
+struct GameState {
+    std::array<std::array<int32_t, 3>, 3> Board{};    // [column][row]: +1, -1 or 0
+    std::array<int32_t, CoinCount + 1> CoinPos{};     // [1..6]: cell of coin k, or -1
+    std::array<MoveEntry, HistorySize + 1> History{}; // [1..1000]: entry k played at MoveNo k
+    std::array<int32_t, CellCount> RootEval{};
+    std::array<int32_t, CellCount> Candidates{};
+    int32_t WinScore = 0;
+    int32_t SideToMove = 0;
+    int32_t DepthLimit = 0;
+    int32_t NodeCount = 0;
+    int32_t Level = 0;
+    int32_t NextCoin = 0;
+    int32_t MoveNo = 0;
+    int32_t LineEnd = 0;
+    bool GameOver = false;
+    bool ShowLog = false;
+    bool OrderedCoins = false;
+    bool BestMove = false;
+    bool AnalyzeMode = false;
+    bool SetupMode = false;
+    bool ExpertMode = false;
+};
+
+// The values the game starts a run with: empty board, coin 1 to play, level 13, options off.
+GameState StartUpState();
+
+inline int32_t& BoardAt(GameState& state, int cell) {
+    return state.Board[cell / 3][cell % 3];
+}
+inline int32_t BoardAt(const GameState& state, int cell) {
+    return state.Board[cell / 3][cell % 3];
+}
+
+// The owner of coin k: odd coins are Blue's, even coins Red's.
+inline constexpr int32_t CoinOwner(int coin) {
+    return coin % 2 == 1 ? Blue : Red;
+}
+
+// The coin after (or before) coin k in the cycle 1..6.
+inline constexpr int NextInCycle(int coin) {
+    return coin == CoinCount ? 1 : coin + 1;
+}
+inline constexpr int PreviousInCycle(int coin) {
+    return coin == 1 ? CoinCount : coin - 1;
+}
+
+// The default level of a rule set: 17 for ordered coins, 13 for the free rules.
+inline constexpr int32_t DefaultLevel(bool orderedCoins) {
+    return orderedCoins ? 17 : 13;
+}
+
+// The game's notation of a cell: column letter a..c, then the row counted from the bottom.
+std::string CellName(int cell);
+
+// The cell that a name like "b2" denotes, or -1 when it is not a cell's name.
+int CellFromName(const std::string& name);

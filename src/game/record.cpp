@@ -1,0 +1,34 @@
+#include "record.h"
+
+#include "moves.h"
+#include "win.h"
+
+void StepBack(GameState& state) {
+    state.SideToMove = -state.SideToMove;
+    state.MoveNo -= 1;
+    const MoveEntry entry = state.History[state.MoveNo];
+    BoardAt(state, entry.To) = 0;
+    TakeBackCoin(state, entry.From, state.SideToMove);
+}
+
+void StepForward(GameState& state) {
+    const MoveEntry entry = state.History[state.MoveNo];
+    BoardAt(state, entry.To) = state.SideToMove;
+    PlaceCoin(state, entry.From, entry.To);
+    state.MoveNo += 1;
+    if (state.MoveNo == state.LineEnd) state.GameOver = CheckWin(state, state.SideToMove);
+    state.SideToMove = -state.SideToMove;
+}
+
+void RecordBack(GameState& state, bool toStart) {
+    if (state.MoveNo == state.LineEnd) state.GameOver = false;
+    do {
+        StepBack(state);
+    } while (toStart && state.MoveNo > 1);
+}
+
+void RecordForward(GameState& state, bool toEnd) {
+    do {
+        StepForward(state);
+    } while (toEnd && state.MoveNo < state.LineEnd);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/analysis_log.h"
+#include "game/game_state.h"
+#include "game/moves.h"
+#include "game/random_source.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The analysis log as a list of lines, so tests can read what the panel would show.
+class VectorLog final : public AnalysisLog {
+public:
+    void AddLog(const std::string& line) override { lines.push_back(line); }
+    void ClearLog() override { lines.clear(); }
+    bool IsEmpty() const override { return lines.empty(); }
+    std::vector<std::string> lines;
+};
+
+// Hands out fixed draws in order and remembers the bound of every request.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<int> draws) : draws_(std::move(draws)) {}
+    int Below(int n) override {
+        bounds.push_back(n);
+        if (next_ >= draws_.size()) throw std::runtime_error("scripted draws used up");
+        const int r = draws_[next_++];
+        if (r < 0 || r >= n) throw std::runtime_error("scripted draw out of range");
+        return r;
+    }
+    size_t used() const { return next_; }
+    std::vector<int> bounds;
+
+private:
+    std::vector<int> draws_;
+    size_t next_ = 0;
+};
+
+// A new game with the given cells (by name) played in turn from the empty board.
+inline GameState PlayedGame(std::initializer_list<const char*> cells, bool ordered = false) {
+    GameState state = StartUpState();
+    state.OrderedCoins = ordered;
+    for (const char* name : cells) {
+        const int cell = CellFromName(name);
+        if (cell < 0 || BoardAt(state, cell) != 0 || state.GameOver)
+            throw std::runtime_error(std::string("bad move in fixture: ") + name);
+        PlayMove(state, cell);
+    }
+    return state;
+}
+
+// A start position with coins 1 to 6 on the given cells, coin 1 to play.
+inline GameState StartPosition(const std::vector<int>& cells, bool ordered = false) {
+    GameState state = StartUpState();
+    state.OrderedCoins = ordered;
+    for (int coin = 1; coin <= CoinCount; ++coin) {
+        BoardAt(state, cells[size_t(coin - 1)]) = CoinOwner(coin);
+        state.CoinPos[coin] = cells[size_t(coin - 1)];
+    }
+    return state;
+}
+
+// The invariants that hold between any two events of a game.
+inline std::string InvariantFault(const GameState& s) {
+    if (s.NextCoin < 1 || s.NextCoin > CoinCount) return "NextCoin out of range";
+    if (s.SideToMove != CoinOwner(s.NextCoin)) return "SideToMove does not own NextCoin";
+    int onBoard = 0;
+    std::array<int, CellCount> coinAt{};
+    for (int coin = 1; coin <= CoinCount; ++coin) {
+        const int cell = s.CoinPos[coin];
+        if (cell == -1) continue;
+        if (cell < 0 || cell >= CellCount) return "CoinPos out of range";
+        if (coinAt[cell] != 0) return "two coins share a cell";
+        coinAt[cell] = coin;
+        if (coin != ++onBoard) return "the coins on the board are not 1 to n";
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int32_t expected = coinAt[cell] ? CoinOwner(coinAt[cell]) : 0;
+        if (BoardAt(s, cell) != expected) return "Board and CoinPos disagree";
+    }
+    if (s.MoveNo < 1 || s.MoveNo > s.LineEnd) return "MoveNo outside 1..LineEnd";
+    if (s.GameOver && s.MoveNo != s.LineEnd) return "GameOver inside the line";
+    return {};
+}
