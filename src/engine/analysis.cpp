@@ -1,0 +1,47 @@
+#include "analysis.h"
+
+#include "game/moves.h"
+#include "game/win.h"
+#include "search.h"
+
+#include <string>
+
+void AnalyseRoot(GameState& state, bool play, AnalysisLog& log, const PassObserver& onPass) {
+    const int32_t occupied = -(state.WinScore + 1);
+    state.NodeCount = 0;
+    for (int cell = 0; cell < CellCount; ++cell)
+        state.RootEval[cell] = BoardAt(state, cell) != 0 ? occupied : 0;
+    if (state.ShowLog && !log.IsEmpty()) log.AddLog("");
+    const int from = state.CoinPos[state.NextCoin];
+    const int32_t side = state.SideToMove;
+    bool winFound = false;
+
+    for (int32_t pass = 1; pass <= state.Level; ++pass) {
+        state.DepthLimit = pass;
+        bool openFound = false;
+        for (int k = 1; k <= CellCount; ++k) {
+            const int cell = SearchOrder[k - 1];
+            if (!state.ShowLog) {
+                log.ClearLog();
+                log.AddLog(std::to_string(pass) + "/" + std::to_string(k));
+            }
+            if (state.RootEval[cell] != 0) continue;
+            state.NodeCount += 1;
+            BoardAt(state, cell) = side;
+            PlaceCoin(state, from, cell);
+            const int32_t score = CheckWin(state, side)
+                                      ? state.WinScore - 1
+                                      : -Search(state, 2, -state.WinScore, state.WinScore, -side);
+            BoardAt(state, cell) = 0;
+            TakeBackCoin(state, from, side);
+            if (state.ShowLog)
+                log.AddLog("Depth " + std::to_string(pass) + "   Move " + CellName(cell) +
+                           "   Eval " + std::to_string(score));
+            state.RootEval[cell] = score;
+            if (score == 0) openFound = true;
+            if (score > 0) winFound = true;
+        }
+        if (onPass) onPass(pass, state.NodeCount);
+        if (!openFound || (play && winFound)) break;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/game_state.h"
+
+// The cells in the order in which every node tries them: column by column from the left,
+// each column from the bottom row up.
+inline constexpr int SearchOrder[CellCount] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
+
+// The negamax alpha-beta value of the position for `side` (the owner of NextCoin), whose moves
+// are ply `depth`: WinScore - p for a win completed at ply p, the negated value for a loss, 0
+// when nothing is forced within DepthLimit plies. Fail-soft: the value may lie outside
+// (alpha, beta). Adds the positions it examines to NodeCount and leaves everything else as it
+// found it.
+int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side);
