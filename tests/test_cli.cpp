@@ -1,0 +1,206 @@
+// The command-line analyser as a user runs it: what it prints, and how it refuses bad input.
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(MORVANEL_CLI), args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void analysesOnePosition();
+    void playPicksACandidateFromTheSeed();
+    void logPrintsTheTraceAndTheMoveLine();
+    void startPosition();
+    void helpAndVersion();
+    void badInput_data();
+    void badInput();
+};
+
+void TestCli::analysesOnePosition() {
+    // Blue (a3, b2) and Red (a1, b1) both need c1, Blue to move: c1 wins, the rest lose.
+    const Run run = RunCli({"analyse", "--moves", "a3 a1 b2 b1"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("pass 1 nodes 5\n"
+                              "pass 2 nodes 13\n"
+                              "cell a3 score -101\n"
+                              "cell a2 score -98\n"
+                              "cell a1 score -101\n"
+                              "cell b3 score -98\n"
+                              "cell b2 score -101\n"
+                              "cell b1 score -101\n"
+                              "cell c3 score -98\n"
+                              "cell c2 score -98\n"
+                              "cell c1 score 99\n"
+                              "nodes 13\n"));
+    QVERIFY(run.err.startsWith("time "));
+}
+
+void TestCli::playPicksACandidateFromTheSeed() {
+    const QStringList args = {"analyse", "--play", "--level", "4", "--seed", "5"};
+    const Run first = RunCli(args);
+    QCOMPARE(first.status, 0);
+    const QStringList lines = first.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4 + 9 + 3);
+    QCOMPARE(lines[13], QString("candidates a3 a2 a1 b3 b2 b1 c3 c2 c1"));
+    QVERIFY(lines[14].startsWith("move "));
+    QCOMPARE(lines[15], QString("nodes 333"));
+    QCOMPARE(RunCli(args).out, first.out); // the same seed, the same pick
+
+    QSet<QString> picks;
+    for (int seed = 0; seed < 40; ++seed)
+        picks << RunCli({"analyse", "--play", "--level", "1", "--seed", QString::number(seed)})
+                     .out.split('\n')[11];
+    QVERIFY2(picks.size() >= 5, "different seeds pick different cells");
+
+    // A position where every move loses, at different depths: without --best every loss that
+    // comes no sooner than the opponent's third move qualifies, with --best only the best.
+    const QStringList losing = {"analyse", "--play",  "--level",
+                                "9",       "--moves", "b1 a1 a2 b3 c2 c1 a3"};
+    const auto candidatesOf = [](const QString& out) {
+        QList<std::pair<QString, int>> scores; // in cell order, as printed
+        QString listed;
+        for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList words = line.split(' ');
+            if (words[0] == "cell" && words[3] != "-101")
+                scores.append({words[1], words[3].toInt()});
+            if (words[0] == "candidates") listed = line.mid(11);
+        }
+        return std::pair(scores, listed);
+    };
+    const auto [scores, anyLoss] = candidatesOf(RunCli(losing).out);
+    const auto [sameScores, bestOnly] = candidatesOf(RunCli(losing + QStringList{"--best"}).out);
+    QCOMPARE(sameScores, scores);
+    int best = -101;
+    for (const auto& [cell, score] : scores)
+        best = std::max(best, score);
+    QVERIFY(best < 0);
+    QStringList expectedAny, expectedBest;
+    for (const auto& [cell, score] : scores) {
+        if (score == best || score >= -94) expectedAny << cell;
+        if (score == best) expectedBest << cell;
+    }
+    QCOMPARE(anyLoss, expectedAny.join(' '));
+    QCOMPARE(bestOnly, expectedBest.join(' '));
+    QVERIFY(anyLoss != bestOnly);
+}
+
+void TestCli::logPrintsTheTraceAndTheMoveLine() {
+    const Run run = RunCli({"analyse", "--log", "--play", "--seed", "1", "--moves", "a3 a1 b2 b1"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("Depth 1   Move a2   Eval 0\n"
+                              "Depth 1   Move b3   Eval 0\n"
+                              "Depth 1   Move c1   Eval 99\n"
+                              "Depth 1   Move c2   Eval 0\n"
+                              "Depth 1   Move c3   Eval 0\n"
+                              "pass 1 nodes 5\n"
+                              "cell a3 score -101\n"
+                              "cell a2 score 0\n"
+                              "cell a1 score -101\n"
+                              "cell b3 score 0\n"
+                              "cell b2 score -101\n"
+                              "cell b1 score -101\n"
+                              "cell c3 score 0\n"
+                              "cell c2 score 0\n"
+                              "cell c1 score 99\n"
+                              "candidates c1\n"
+                              "move c1\n"
+                              "5. Move=c1   Value=99   Nodes=5\n"
+                              "nodes 5\n"));
+}
+
+void TestCli::startPosition() {
+    // Coins 1 to 6 on a3 b3 c3 a2 b2 c2, then coin 1 moves from a3 to a1: Blue now holds
+    // a1, c3 and b2, the rising diagonal, so the position is won and refused.
+    const Run won = RunCli({"analyse", "--start", "a3 b3 c3 a2 b2 c2", "--moves", "a1"});
+    QCOMPARE(won.status, 2);
+    QVERIFY(won.out.isEmpty());
+
+    // Coin 1 on a3 is to move; its own cell is occupied and scores -101.
+    const Run run = RunCli({"analyse", "--level", "1", "--start", "a3 b3 c3 a2 b2 c2"});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.contains("cell a3 score -101\n"));
+    QVERIFY(run.out.contains("cell a1 score 99\n")); // a1, b2, c3 at once
+    QVERIFY(run.out.contains("cell b1 score 0\n"));
+    QVERIFY(run.out.endsWith("nodes 3\n"));
+}
+
+void TestCli::helpAndVersion() {
+    const Run help = RunCli({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains("morvanel-cli analyse"));
+    QVERIFY(help.err.isEmpty());
+    const Run version = RunCli({"--version"});
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("morvanel-cli "));
+}
+
+void TestCli::badInput_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("mentions");
+
+    QTest::newRow("no command") << QStringList{} << "missing command";
+    QTest::newRow("unknown command") << QStringList{"analyze"} << "unknown command 'analyze'";
+    QTest::newRow("unknown option") << QStringList{"analyse", "--fast"} << "'--fast'";
+    QTest::newRow("argument after --version") << QStringList{"--version", "x"} << "'x'";
+    QTest::newRow("level missing") << QStringList{"analyse", "--level"} << "missing value";
+    QTest::newRow("level zero") << QStringList{"analyse", "--level", "0"} << "level '0'";
+    QTest::newRow("level 21") << QStringList{"analyse", "--level", "21"} << "level '21'";
+    QTest::newRow("level not a number") << QStringList{"analyse", "--level", "ten"} << "'ten'";
+    QTest::newRow("level with trailing text") << QStringList{"analyse", "--level", "5x"} << "'5x'";
+    QTest::newRow("level negative") << QStringList{"analyse", "--level", "-3"} << "'-3'";
+    QTest::newRow("seed not a number") << QStringList{"analyse", "--seed", "-1"} << "seed '-1'";
+    QTest::newRow("seed missing") << QStringList{"analyse", "--play", "--seed"} << "missing value";
+    QTest::newRow("moves missing") << QStringList{"analyse", "--moves"} << "missing value";
+    QTest::newRow("unknown cell in moves") << QStringList{"analyse", "--moves", "a3 d4"} << "'d4'";
+    QTest::newRow("occupied target") << QStringList{"analyse", "--moves", "a3 a3"} << "occupied";
+    QTest::newRow("a coin onto its own cell")
+        << QStringList{"analyse", "--moves", "a3 b3 c3 a2 b2 c2 a3"} << "occupied";
+    QTest::newRow("move after a won game")
+        << QStringList{"analyse", "--moves", "a3 b3 b2 c3 c1 a1"} << "after the game was won";
+    QTest::newRow("the game is already won")
+        << QStringList{"analyse", "--moves", "a3 b3 b2 c3 c1"} << "already won by Blue";
+    QTest::newRow("start with five cells")
+        << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2"} << "six cells";
+    QTest::newRow("start with a repeated cell")
+        << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2 a3"} << "twice";
+    QTest::newRow("start with an unknown cell")
+        << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2 zz"} << "'zz'";
+    QTest::newRow("start already won (free rules)")
+        << QStringList{"analyse", "--start", "a3 b3 b2 a2 c1 c2"} << "already won by Blue";
+    QTest::newRow("start already won in order (ordered rules)")
+        << QStringList{"analyse", "--ordered", "--start", "a3 b3 b2 a2 c1 c2"}
+        << "already won by Blue";
+}
+
+void TestCli::badInput() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, mentions);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("morvanel-cli: "), qPrintable(run.err));
+    QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
