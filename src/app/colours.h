@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+// The fixed colours of the window, by their names in the game.
+inline const QColor clBlue(0, 0, 255);
+inline const QColor clRed(255, 0, 0);
+inline const QColor clBlack(0, 0, 0);
+inline const QColor clBtnFace(240, 240, 240);
+inline const QColor clWindowText(0, 0, 0);
+inline const QColor LogBackground(252, 241, 199);
+
+// The colour of a coin or of a side: Blue's odd coins blue, Red's even coins red.
+inline QColor CoinColour(int coin) {
+    return coin % 2 == 1 ? clBlue : clRed;
+}
+
+// Sets the colour of the roles for an enabled control; a disabled one keeps the style's grey.
+inline void SetEnabledColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                             const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : roles) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+// Sets the colour in which a label, a check box or a button writes its caption.
+inline void SetTextColour(QWidget* widget, const QColor& colour) {
+    SetEnabledColour(widget, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, colour);
+}

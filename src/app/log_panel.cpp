@@ -1,0 +1,60 @@
+#include "log_panel.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+// While the event loop waits for an analysis, a repaint at most this often keeps the progress
+// line moving without slowing the analysis down.
+constexpr qint64 RepaintIntervalMs = 40;
+} // namespace
+
+LogPanel::LogPanel(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUndoRedoEnabled(false);
+    sinceRepaint_.start();
+}
+
+void LogPanel::AddLog(const std::string& line) {
+    AddLine(QString::fromStdString(line));
+}
+
+void LogPanel::AddLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (lineCount_ > 0) cursor.insertBlock();
+    cursor.insertText(line);
+    ++lineCount_;
+    ShowChange();
+}
+
+void LogPanel::ClearLog() {
+    clear();
+    lineCount_ = 0;
+    ShowChange();
+}
+
+QStringList LogPanel::Lines() const {
+    QStringList lines;
+    if (lineCount_ == 0) return lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+void LogPanel::ShowChange() {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    if (isVisible() && sinceRepaint_.elapsed() >= RepaintIntervalMs) {
+        viewport()->repaint();
+        sinceRepaint_.restart();
+    }
+}
+
+void LogPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit doubleClicked();
+}
