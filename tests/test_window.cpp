@@ -1,0 +1,797 @@
+// The game window as a player drives it: clicks on the cells, buttons and boxes, typing into the
+// level box, and what the window then shows.
+
+#include "game/win.h"
+#include "level_box.h"
+#include "log_panel.h"
+#include "look.h"
+#include "support/test_support.h"
+#include "tfrm_main.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// One window with a fixed random seed and a counted beep.
+class Window {
+public:
+    explicit Window(uint64_t seed = 1) : w(seed) {
+        w.SetBeep([this] { ++beeps; });
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowExposed(&w)) throw std::runtime_error("window not exposed");
+    }
+
+    QToolButton* cell(const char* name) const {
+        return w.findChild<QToolButton*>(QStringLiteral("cell%1").arg(CellFromName(name)));
+    }
+    QToolButton* cellAt(int cell) const {
+        return w.findChild<QToolButton*>(QStringLiteral("cell%1").arg(cell));
+    }
+    QPushButton* button(const char* name) const { return w.findChild<QPushButton*>(name); }
+    QCheckBox* box(const char* name) const { return w.findChild<QCheckBox*>(name); }
+    LevelBox* level() const { return w.findChild<LevelBox*>("spnLevel"); }
+    QLabel* label(const char* name) const { return w.findChild<QLabel*>(name); }
+    LogPanel* log() const { return w.findChild<LogPanel*>("mmoLog"); }
+    QStringList logLines() const { return log()->Lines(); }
+    const GameState& state() const { return w.State(); }
+
+    void click(QAbstractButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
+    void click(const char* name) { click(button(name)); }
+    void play(std::initializer_list<const char*> cells) {
+        for (const char* name : cells)
+            click(cell(name));
+    }
+    void setBox(const char* name, bool on) {
+        if (box(name)->isChecked() != on) click(box(name));
+    }
+    void setLevel(int level) {
+        QLineEdit* edit = this->level()->findChild<QLineEdit*>();
+        this->level()->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(level));
+        this->level()->clearFocus();
+    }
+    // Expert mode with the computer kept out of the way, for setting up positions by hand.
+    void setUp(int level = 3) {
+        setBox("chkExpert", true);
+        setBox("chkSetup", true);
+        setLevel(level);
+    }
+
+    QStringList captions() const {
+        QStringList list;
+        for (int c = 0; c < CellCount; ++c)
+            list << cellAt(c)->text();
+        return list;
+    }
+    QList<int> highlighted() const {
+        QList<int> cells;
+        for (int c = 0; c < CellCount; ++c)
+            if (cellAt(c)->font().bold() && cellAt(c)->font().underline() &&
+                !cellAt(c)->text().isEmpty())
+                cells << c;
+        return cells;
+    }
+    QColor textColour(QWidget* widget, QPalette::ColorRole role) const {
+        return widget->palette().color(QPalette::Active, role);
+    }
+
+    TfrmMain w;
+    int beeps = 0;
+};
+
+const QColor BlueInk(0, 0, 255);
+const QColor RedInk(255, 0, 0);
+const QColor BlackInk(0, 0, 0);
+
+// Every caption of the board view agrees with the position: coins shown with their digits in
+// their colours, only the next coin highlighted, Label2 and "Move" as the status says.
+QString ViewFault(const Window& win) {
+    const GameState& s = win.state();
+    for (int c = 0; c < CellCount; ++c) {
+        int coin = 0;
+        for (int k = 1; k <= CoinCount; ++k)
+            if (s.CoinPos[k] == c) coin = k;
+        QToolButton* b = win.cellAt(c);
+        if (coin) {
+            if (b->text() != QString::number(coin)) return QString("cell %1 caption").arg(c);
+            if (win.textColour(b, QPalette::ButtonText) != (coin % 2 ? BlueInk : RedInk))
+                return QString("cell %1 colour").arg(c);
+            const bool next = coin == s.NextCoin && !s.GameOver;
+            if (b->font().bold() != next || b->font().underline() != next)
+                return QString("cell %1 highlight").arg(c);
+        }
+    }
+    const QString status = s.GameOver ? QString() : QString::number(s.NextCoin);
+    if (win.label("Label2")->text() != status) return "Label2 caption";
+    if (win.textColour(win.label("Label2"), QPalette::WindowText) !=
+        (s.NextCoin % 2 ? BlueInk : RedInk))
+        return "Label2 colour";
+    if (win.button("btnZiehe")->isEnabled() != (s.ExpertMode || s.MoveNo == 1))
+        return "Move enabled state";
+    return {};
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpLook(); }
+
+    void layout_data();
+    void layout();
+    void captionsFitTheirControls();
+    void startUp();
+
+    void computerAnswersAClick();
+    void humanWin_data();
+    void humanWin();
+    void computerWinningReply();
+    void moveLetsTheComputerOpen();
+    void setupMode();
+    void newGame();
+
+    void hintAndEvalToggle();
+    void hintColoursFollowTheSide();
+    void analyzeModeFollowUps();
+
+    void expertOffResetsTheOptions_data();
+    void expertOffResetsTheOptions();
+    void bestMoveAndLevelLabelResetTheLevel();
+    void orderedCoinsSetsTheDefaultLevel();
+    void levelBoxInput_data();
+    void levelBoxInput();
+
+    void recordStepping();
+    void recordAfterRandom();
+    void randomStart_data();
+    void randomStart();
+
+    void logPanel();
+};
+
+void TestWindow::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+
+    const auto row = [](const char* name, QRect rect, const char* caption, int pixels,
+                        bool bold = false) {
+        QTest::newRow(name) << QString(name) << rect << QString::fromUtf8(caption) << pixels
+                            << bold;
+    };
+    row("chkOrder", {4, 4, 89, 17}, "Ordered Coins", 11);
+    row("btnMoveToStart", {2, 132, 22, 25}, "«", 16, true);
+    row("btnMoveBack", {25, 132, 22, 25}, "<", 13, true);
+    row("btnMoveFwd", {48, 132, 22, 25}, ">", 13, true);
+    row("btnMoveToEnd", {71, 132, 22, 25}, "»", 16, true);
+    row("btnZiehe", {2, 161, 45, 25}, "Move", 11);
+    row("btnHint", {48, 161, 45, 25}, "Hint", 11);
+    row("btnNeu", {2, 190, 45, 25}, "New", 11);
+    row("btnZufall", {48, 190, 45, 25}, "Random", 11);
+    row("mmoLog", {96, 2, 273, 215}, "", 11);
+    row("chkExpert", {374, 8, 89, 17}, "Expert Mode", 11);
+    row("Panel1", {374, 33, 89, 2}, "", 11);
+    row("chkOptimal", {374, 44, 89, 17}, "Best Move", 11);
+    row("spnLevel", {374, 70, 41, 22}, "13", 11);
+    row("btnEval", {374, 104, 41, 22}, "Eval", 11);
+    row("chkAnalyze", {374, 137, 89, 17}, "Analyze Mode", 11);
+    row("chkSetup", {374, 160, 89, 17}, "Setup Mode", 11);
+    row("Panel2", {374, 185, 89, 2}, "", 11);
+    row("chkDispLog", {374, 195, 89, 17}, "Display Log", 11);
+    for (int c = 0; c < CellCount; ++c)
+        QTest::addRow("cell %s", CellName(c).c_str())
+            << QString("cell%1").arg(c) << QRect(c / 3 * 30 + 3, c % 3 * 30 + 23, 30, 30)
+            << QString() << 11 << false;
+}
+
+void TestWindow::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+
+    Window win;
+    QWidget* control = win.w.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->focusPolicy() & Qt::TabFocus, 0); // nothing is reached with Tab
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(control)) QCOMPARE(spin->text(), caption);
+    if (!name.startsWith("cell")) {
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().family(), QString("Tahoma"));
+    }
+    QCOMPARE(win.w.size(), QSize(469, 219));
+    QCOMPARE(win.w.minimumSize(), win.w.maximumSize());
+    QCOMPARE(win.w.windowTitle(), QString("Morvanel"));
+}
+
+void TestWindow::captionsFitTheirControls() {
+    Window win;
+    for (QCheckBox* box : win.w.findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const int text = box->fontMetrics().horizontalAdvance(box->text());
+        QVERIFY2(text <= contents.width(), qPrintable(box->text()));
+    }
+    // A button's caption is centred; it must stay inside the button's one-pixel frame.
+    for (QPushButton* button : win.w.findChildren<QPushButton*>()) {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(text + 2 <= button->width(), qPrintable(button->text()));
+    }
+    for (const char* name : {"Label1", "lblLevel"}) {
+        QLabel* label = win.label(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        QVERIFY(label->geometry().right() < (QString(name) == "Label1" ? 75 : 469));
+    }
+}
+
+void TestWindow::startUp() {
+    Window win;
+    QCOMPARE(win.label("Label1")->text(), QString("Next Move:"));
+    QCOMPARE(win.label("Label2")->text(), QString("1"));
+    QCOMPARE(win.textColour(win.label("Label2"), QPalette::WindowText), BlueInk);
+    QVERIFY(win.logLines().isEmpty());
+    QCOMPARE(win.level()->value(), 13);
+    QCOMPARE(win.state().Level, 13);
+    for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
+        QVERIFY(!box->isChecked());
+    for (const char* name : {"btnZiehe", "btnNeu"})
+        QVERIFY(win.button(name)->isEnabled());
+    for (const char* name : {"chkOrder", "chkExpert"})
+        QVERIFY(win.box(name)->isEnabled());
+    for (const char* name : {"btnMoveToStart", "btnMoveBack", "btnMoveFwd", "btnMoveToEnd",
+                             "btnHint", "btnZufall", "btnEval"})
+        QVERIFY2(!win.button(name)->isEnabled(), name);
+    for (const char* name : {"chkOptimal", "chkAnalyze", "chkSetup", "chkDispLog"})
+        QVERIFY2(!win.box(name)->isEnabled(), name);
+    QVERIFY(!win.level()->isEnabled());
+    QVERIFY(!win.label("lblLevel")->isEnabled());
+    QCOMPARE(win.captions(), QStringList(9, QString()));
+    QCOMPARE(ViewFault(win), QString());
+}
+
+void TestWindow::computerAnswersAClick() {
+    Window win;
+    win.click(win.cell("b2"));
+    QCOMPARE(win.cell("b2")->text(), QString("1"));
+    QCOMPARE(win.textColour(win.cell("b2"), QPalette::ButtonText), BlueInk);
+    QCOMPARE(win.cell("b2")->font().pointSize(), 13);
+    QCOMPARE(win.state().MoveNo, 3);
+    // The reply is one of the other cells, in red; the log holds the last progress line of the
+    // analysis and the move line.
+    int replies = 0;
+    for (int c = 0; c < CellCount; ++c)
+        if (win.cellAt(c)->text() == "2") {
+            ++replies;
+            QCOMPARE(win.logLines(),
+                     QStringList({"13/9", "2. Move=" + QString::fromStdString(CellName(c))}));
+        }
+    QCOMPARE(replies, 1);
+    QCOMPARE(win.label("Label2")->text(), QString("3"));
+    QVERIFY(!win.button("btnZiehe")->isEnabled());
+    QCOMPARE(ViewFault(win), QString());
+
+    // A click on a coin plays nothing.
+    const QStringList before = win.captions();
+    win.click(win.cell("b2"));
+    QCOMPARE(win.captions(), before);
+    QCOMPARE(win.state().MoveNo, 3);
+}
+
+void TestWindow::humanWin_data() {
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Blue completes the falling diagonal")
+        << QStringList{"a3", "b3", "b2", "c3", "c1"} << "Blue has won!";
+    QTest::newRow("Red completes the bottom row")
+        << QStringList{"a3", "a1", "b2", "b1", "b3", "c1"} << "Red has won!";
+}
+
+void TestWindow::humanWin() {
+    QFETCH(QStringList, moves);
+    QFETCH(QString, message);
+    Window win;
+    win.setUp();
+    for (const QString& name : moves)
+        win.click(win.cell(name.toLatin1().constData()));
+    QVERIFY(win.state().GameOver);
+    QCOMPARE(win.logLines(), QStringList({"", message}));
+    QCOMPARE(win.beeps, 1);
+    QCOMPARE(win.label("Label2")->text(), QString());
+    QVERIFY(win.highlighted().isEmpty());
+    QCOMPARE(ViewFault(win), QString());
+
+    // After the end, clicks on the board, "Move", "Hint" and "Eval" change nothing.
+    const QStringList captions = win.captions();
+    const GameState before = win.state();
+    for (int c = 0; c < CellCount; ++c)
+        win.click(win.cellAt(c));
+    for (const char* name : {"btnZiehe", "btnHint", "btnEval"})
+        win.click(name);
+    QCOMPARE(win.captions(), captions);
+    QCOMPARE(win.state().MoveNo, before.MoveNo);
+    QCOMPARE(win.logLines(), QStringList({"", message}));
+    QCOMPARE(win.beeps, 1);
+}
+
+void TestWindow::computerWinningReply() {
+    Window win;
+    win.setUp(13);
+    win.play({"a3", "b3", "b2"});
+    win.setBox("chkSetup", false);
+    win.log()->ClearLog();
+    win.click(win.cell("a1")); // Red leaves c1 open; Blue's coin 5 completes a3, b2, c1
+    QCOMPARE(win.logLines(),
+             QStringList({"1/9", "5. Move=c1   Value=99   Nodes=5", "", "Blue has won!"}));
+    QCOMPARE(win.beeps, 1);
+    QCOMPARE(win.cell("c1")->text(), QString("5"));
+    QVERIFY(win.state().GameOver);
+    QCOMPARE(win.state().SideToMove, Red); // the turn still passes
+    QVERIFY(win.highlighted().isEmpty());
+    QCOMPARE(ViewFault(win), QString());
+}
+
+void TestWindow::moveLetsTheComputerOpen() {
+    Window win;
+    win.click("btnZiehe");
+    QCOMPARE(win.state().MoveNo, 2);
+    QCOMPARE(win.logLines().last().left(8), QString("1. Move="));
+    QVERIFY(!win.button("btnZiehe")->isEnabled());
+    QCOMPARE(win.label("Label2")->text(), QString("2"));
+    QCOMPARE(win.textColour(win.label("Label2"), QPalette::WindowText), RedInk);
+
+    // In expert mode "Move" plays one move for whichever side is to move, also repeatedly.
+    win.setUp(2);
+    for (int move = 2; move <= 8 && !win.state().GameOver; ++move) {
+        win.click("btnZiehe");
+        QCOMPARE(win.state().MoveNo, move + 1);
+        QCOMPARE(ViewFault(win), QString());
+    }
+}
+
+void TestWindow::setupMode() {
+    Window win;
+    win.setUp();
+    win.play({"a3", "b3"});
+    QVERIFY(win.logLines().isEmpty()); // nothing analysed
+    QCOMPARE(win.state().MoveNo, 3);
+    QCOMPARE(win.label("Label2")->text(), QString("3"));
+
+    win.setBox("chkAnalyze", true); // scores for Blue's coin 3 at once
+    for (const char* name : {"a2", "a1", "b2", "b1", "c3", "c2", "c1"})
+        QVERIFY2(!win.cell(name)->text().isEmpty(), name);
+    win.click(win.cell("c1"));
+    // After the move the empty cells show Red's scores, in 8-point black digits.
+    for (const char* name : {"a2", "a1", "b2", "b1", "c3", "c2"}) {
+        bool number = false;
+        win.cell(name)->text().toInt(&number);
+        QVERIFY2(number, name);
+        QCOMPARE(win.cell(name)->font().pointSize(), 8);
+        QCOMPARE(win.textColour(win.cell(name), QPalette::ButtonText), BlackInk);
+    }
+    QCOMPARE(win.state().MoveNo, 4);
+    QCOMPARE(ViewFault(win), QString());
+}
+
+void TestWindow::newGame() {
+    Window win;
+    win.setUp();
+    win.play({"a3", "b3", "b2", "c3", "c1"});
+    QVERIFY(win.state().GameOver);
+    win.setBox("chkAnalyze", true);
+    win.click("btnNeu");
+    QCOMPARE(win.captions(), QStringList(9, QString())); // no scores on the empty board
+    QVERIFY(win.logLines().isEmpty());
+    QCOMPARE(win.label("Label2")->text(), QString("1"));
+    QVERIFY(win.button("btnZiehe")->isEnabled());
+    QVERIFY(win.box("chkAnalyze")->isChecked());
+    QCOMPARE(win.state().Level, 3);
+    QCOMPARE(ViewFault(win), QString());
+}
+
+void TestWindow::hintAndEvalToggle() {
+    Window win;
+    win.setUp(1);
+    win.play({"a3", "b3", "b2", "c3"}); // Blue to play coin 5: c1 wins at once
+    const QStringList empty = {"a2", "a1", "b1", "c2", "c1"};
+
+    win.click("btnHint");
+    QCOMPARE(win.cell("c1")->text(), QString("+"));
+    QCOMPARE(win.cell("c1")->font().pointSize(), 14);
+    QVERIFY(win.cell("c1")->font().bold());
+    QCOMPARE(win.cell("a2")->text(), QString(" ")); // undecided at level 1
+    QCOMPARE(win.cell("a2")->font().pointSize(), 8);
+    QCOMPARE(win.textColour(win.cell("a2"), QPalette::ButtonText), BlackInk);
+    QCOMPARE(win.logLines(), QStringList{"1/9"});
+
+    win.log()->ClearLog();
+    win.click("btnHint"); // every empty cell is marked: the marks go, nothing is analysed
+    for (const QString& name : empty)
+        QCOMPARE(win.cell(name.toLatin1().constData())->text(), QString());
+    QVERIFY(win.logLines().isEmpty());
+
+    win.click("btnHint");
+    win.click("btnEval"); // hints shown: Eval only removes them
+    for (const QString& name : empty)
+        QCOMPARE(win.cell(name.toLatin1().constData())->text(), QString());
+    win.click("btnEval");
+    QCOMPARE(win.cell("c1")->text(), QString("99"));
+    QCOMPARE(win.cell("a2")->text(), QString("0"));
+    win.click("btnHint"); // scores shown: Hint only removes them
+    QCOMPARE(win.cell("c1")->text(), QString());
+    QCOMPARE(win.cell("a2")->text(), QString());
+
+    // A click on a marked cell plays there.
+    win.click("btnEval");
+    win.click(win.cell("c1"));
+    QVERIFY(win.state().GameOver);
+    QCOMPARE(win.cell("c1")->text(), QString("5"));
+
+    // An occupied-cell click clears the marks of a game in play.
+    win.click("btnNeu");
+    win.play({"a3"});
+    win.click("btnEval");
+    win.click(win.cell("a3"));
+    QCOMPARE(win.captions(), QStringList({"1", "", "", "", "", "", "", "", ""}));
+}
+
+void TestWindow::hintColoursFollowTheSide() {
+    Window win;
+    win.setUp(2);
+    // Red to play coin 4 with Blue threatening c1 (a3, b2): every cell but c1 loses at once.
+    win.play({"a3", "b3", "b2"});
+    win.click("btnHint");
+    QCOMPARE(win.cell("a2")->text(), QString("-"));
+    QCOMPARE(win.cell("a2")->font().pointSize(), 24);
+    QVERIFY(!win.cell("a2")->font().bold());
+    QCOMPARE(win.textColour(win.cell("a2"), QPalette::ButtonText), RedInk);
+    QCOMPARE(win.cell("c1")->text(), QString(" "));
+
+    win.click("btnHint");
+    win.click(win.cell("c1")); // Red blocks; Blue to play coin 5
+    win.click("btnHint");
+    for (int c = 0; c < CellCount; ++c) {
+        const QString caption = win.cellAt(c)->text();
+        if (caption == "+" || caption == "-")
+            QCOMPARE(win.textColour(win.cellAt(c), QPalette::ButtonText), BlueInk);
+    }
+}
+
+void TestWindow::analyzeModeFollowUps() {
+    Window win;
+    win.setUp(1);
+    win.play({"a3", "b3"});
+    win.click("btnHint");
+    const QStringList hints = win.captions();
+    win.log()->ClearLog();
+    win.setBox("chkAnalyze", true); // hints shown: they stay, nothing is analysed
+    QCOMPARE(win.captions(), hints);
+    QVERIFY(win.logLines().isEmpty());
+
+    const auto showsScores = [&win] {
+        for (int c = 0; c < CellCount; ++c) {
+            if (BoardAt(win.state(), c) != 0) continue;
+            bool number = false;
+            win.cellAt(c)->text().toInt(&number);
+            if (!number) return false;
+        }
+        return true;
+    };
+    win.click(win.cell("b2"));
+    QVERIFY(showsScores());
+    win.click("btnEval"); // scores shown: Eval removes them, the mode stays on
+    QVERIFY(!showsScores());
+    QVERIFY(win.state().AnalyzeMode);
+    win.click("btnMoveBack");
+    QVERIFY(showsScores());
+    win.click("btnMoveFwd");
+    QVERIFY(showsScores());
+    win.click("btnZufall");
+    QVERIFY(showsScores());
+    win.setBox("chkAnalyze", false);
+    for (int c = 0; c < CellCount; ++c)
+        if (BoardAt(win.state(), c) == 0) QCOMPARE(win.cellAt(c)->text(), QString());
+
+    // The computer's winning move writes no scores.
+    win.click("btnNeu");
+    win.play({"a3", "b3", "b2"});
+    win.setBox("chkSetup", false);
+    win.setBox("chkAnalyze", true);
+    win.click(win.cell("a1"));
+    QVERIFY(win.state().GameOver);
+    QCOMPARE(win.captions(), QStringList({"1", "", "4", "2", "3", "", "", "", "5"}));
+    // Switched off after the end it only clears the flag.
+    win.setBox("chkAnalyze", false);
+    QVERIFY(!win.state().AnalyzeMode);
+}
+
+void TestWindow::expertOffResetsTheOptions_data() {
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<int>("defaultLevel");
+    QTest::newRow("free rules: back to level 13") << false << 13;
+    QTest::newRow("ordered coins: back to level 17") << true << 17;
+}
+
+void TestWindow::expertOffResetsTheOptions() {
+    QFETCH(bool, ordered);
+    QFETCH(int, defaultLevel);
+    Window win;
+    win.setBox("chkOrder", ordered);
+    win.setBox("chkExpert", true);
+    win.setBox("chkOptimal", true);
+    win.setLevel(5);
+    for (const char* name : {"chkAnalyze", "chkSetup", "chkDispLog"})
+        win.setBox(name, true);
+    win.click(win.cell("b2")); // one move in setup mode; scores on the empty cells
+    QVERIFY(!win.logLines().isEmpty());
+    QCOMPARE(win.state().Level, 5);
+
+    QStringList order;
+    for (const char* name : {"chkOptimal", "chkAnalyze", "chkSetup", "chkDispLog"})
+        connect(win.box(name), &QCheckBox::toggled, this, [&order, name] { order << name; });
+    connect(win.level(), &QSpinBox::valueChanged, this, [&order] { order << "spnLevel"; });
+
+    win.setBox("chkExpert", false);
+    QCOMPARE(order,
+             QStringList({"chkOptimal", "spnLevel", "chkAnalyze", "chkSetup", "chkDispLog"}));
+    QVERIFY(win.logLines().isEmpty()); // emptied, and nothing analysed since
+    const GameState& s = win.state();
+    QVERIFY(!s.BestMove && !s.AnalyzeMode && !s.SetupMode && !s.ShowLog && !s.ExpertMode);
+    QCOMPARE(s.OrderedCoins, ordered);
+    QCOMPARE(s.Level, defaultLevel);
+    QCOMPARE(win.level()->value(), defaultLevel);
+    QCOMPARE(win.captions(), QStringList({"", "", "", "", "1", "", "", "", ""}));
+    for (const char* name : {"btnMoveToStart", "btnMoveBack", "btnMoveFwd", "btnMoveToEnd",
+                             "btnHint", "btnZufall", "btnEval", "btnZiehe"})
+        QVERIFY2(!win.button(name)->isEnabled(), name);
+    for (const char* name : {"chkOptimal", "chkAnalyze", "chkSetup", "chkDispLog"})
+        QVERIFY2(!win.box(name)->isEnabled(), name);
+    QVERIFY(!win.level()->isEnabled() && !win.label("lblLevel")->isEnabled());
+    QVERIFY(win.button("btnNeu")->isEnabled() && win.box("chkOrder")->isEnabled());
+
+    // At the default level the level box raises no change event.
+    win.setBox("chkExpert", true);
+    order.clear();
+    win.setBox("chkExpert", false);
+    QVERIFY(order.isEmpty());
+}
+
+void TestWindow::bestMoveAndLevelLabelResetTheLevel() {
+    Window win;
+    win.setBox("chkExpert", true);
+    win.setLevel(5);
+    win.setBox("chkOptimal", true);
+    QCOMPARE(win.state().Level, 13);
+    QVERIFY(win.state().BestMove);
+    win.setLevel(5);
+    win.setBox("chkOptimal", false);
+    QCOMPARE(win.state().Level, 5);
+
+    QSignalSpy changes(win.level(), &QSpinBox::valueChanged);
+    QTest::mouseClick(win.label("lblLevel"), Qt::LeftButton);
+    QCOMPARE(win.state().Level, 13);
+    QCOMPARE(changes.count(), 1);
+    QTest::mouseClick(win.label("lblLevel"), Qt::LeftButton); // already at the default
+    QCOMPARE(changes.count(), 1);
+
+    win.setBox("chkOrder", true);
+    win.setLevel(5);
+    win.setBox("chkOptimal", true);
+    QCOMPARE(win.state().Level, 17);
+}
+
+void TestWindow::orderedCoinsSetsTheDefaultLevel() {
+    Window win; // expert mode off: the level box is disabled, yet the level follows
+    QList<int> levels;
+    for (int i = 0; i < 3; ++i) {
+        win.click(win.box("chkOrder"));
+        levels << win.state().Level;
+    }
+    QCOMPARE(levels, QList<int>({17, 13, 17}));
+    QCOMPARE(win.level()->value(), 17);
+
+    win.setBox("chkExpert", true);
+    win.setLevel(8);
+    win.click(win.box("chkOrder"));
+    QCOMPARE(win.state().Level, 13);
+    QVERIFY(!win.state().OrderedCoins);
+}
+
+void TestWindow::levelBoxInput_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("level");
+    QTest::newRow("a level in range") << "7" << 7;
+    QTest::newRow("above 20 counts as 20") << "25" << 20;
+    QTest::newRow("a huge number counts as 20") << "99999999999999999999999" << 20;
+    QTest::newRow("0 counts as 1") << "0" << 1;
+    QTest::newRow("a negative number counts as 1") << "-4" << 1;
+    QTest::newRow("a lone sign counts as 1") << "-" << 1;
+    QTest::newRow("a decimal fraction counts as 1") << "2.5" << 1;
+    QTest::newRow("letters count as 1") << "abc" << 1;
+    QTest::newRow("a plus sign is fine") << "+9" << 9;
+}
+
+void TestWindow::levelBoxInput() {
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+    Window win;
+    win.setBox("chkExpert", true);
+    LevelBox* box = win.level();
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    box->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(win.state().Level, level); // as typed
+    box->clearFocus();
+    QCOMPARE(box->text(), QString::number(level)); // shown once the box loses the focus
+    QCOMPARE(win.state().Level, level);
+
+    // Deleting all text gives 1.
+    box->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(win.state().Level, 1);
+    box->clearFocus();
+    QCOMPARE(box->text(), QString("1"));
+}
+
+void TestWindow::recordStepping() {
+    Window win;
+    win.setUp();
+    win.play({"a3", "b3", "b2", "c3", "c1"});
+    QVERIFY(win.state().GameOver);
+    const QStringList won = win.captions();
+
+    win.click("btnMoveBack");
+    QVERIFY(!win.state().GameOver);
+    QCOMPARE(win.cell("c1")->text(), QString());
+    QCOMPARE(win.label("Label2")->text(), QString("5"));
+    QCOMPARE(ViewFault(win), QString());
+
+    win.click("btnMoveFwd"); // the win again, silently
+    QVERIFY(win.state().GameOver);
+    QCOMPARE(win.captions(), won);
+    QCOMPARE(win.logLines(), QStringList({"", "Blue has won!"}));
+    QCOMPARE(win.beeps, 1);
+    QCOMPARE(win.label("Label2")->text(), QString());
+
+    win.click("btnMoveToStart");
+    QCOMPARE(win.captions(), QStringList(9, QString()));
+    QCOMPARE(win.state().MoveNo, 1);
+    win.click("btnMoveBack"); // nothing before the start
+    QCOMPARE(win.state().MoveNo, 1);
+    win.click("btnMoveToEnd");
+    QCOMPARE(win.captions(), won);
+    QVERIFY(win.state().GameOver);
+
+    // A move inside the record cuts the line; ">" then does nothing.
+    win.click("btnMoveBack");
+    win.click("btnMoveBack");
+    win.click(win.cell("c1")); // Red's coin 4 on c1 instead of c3
+    QCOMPARE(win.state().LineEnd, win.state().MoveNo);
+    const QStringList cut = win.captions();
+    win.click("btnMoveFwd");
+    win.click("btnMoveToEnd");
+    QCOMPARE(win.captions(), cut);
+    QCOMPARE(ViewFault(win), QString());
+}
+
+void TestWindow::recordAfterRandom() {
+    Window win(11);
+    win.setUp();
+    win.click("btnZufall");
+    const QStringList start = win.captions();
+    QCOMPARE(win.highlighted(), QList<int>{win.state().CoinPos[1]});
+    win.click("btnMoveToStart"); // nothing before the random start
+    QCOMPARE(win.captions(), start);
+    for (int i = 0; i < 3; ++i) {
+        for (int c = 0; c < CellCount; ++c)
+            if (win.cellAt(c)->text().isEmpty()) {
+                GameState trial = win.state();
+                if (PlayMove(trial, c)) continue;
+                win.click(win.cellAt(c));
+                break;
+            }
+    }
+    QCOMPARE(win.state().MoveNo, 4);
+    win.click("btnMoveToStart");
+    QCOMPARE(win.captions(), start);
+    QCOMPARE(ViewFault(win), QString());
+}
+
+void TestWindow::randomStart_data() {
+    QTest::addColumn<bool>("ordered");
+    QTest::newRow("free rules") << false;
+    QTest::newRow("ordered coins") << true;
+}
+
+void TestWindow::randomStart() {
+    QFETCH(bool, ordered);
+    Window first(2024), second(2024);
+    QStringList boards;
+    for (Window* win : {&first, &second}) {
+        win->setBox("chkOrder", ordered);
+        win->setUp();
+        win->play({"a3", "b3"});
+        for (int i = 0; i < 25; ++i) {
+            win->click("btnZufall");
+            const GameState& s = win->state();
+            QCOMPARE(InvariantFault(s), std::string());
+            for (int coin = 1; coin <= CoinCount; ++coin)
+                QVERIFY(s.CoinPos[coin] != -1);
+            QVERIFY(!CheckWin(s, +1) && !CheckWin(s, -1));
+            QCOMPARE(win->label("Label2")->text(), QString("1"));
+            QCOMPARE(win->highlighted(), QList<int>{s.CoinPos[1]});
+            QVERIFY(win->logLines().isEmpty());
+            QCOMPARE(ViewFault(*win), QString());
+            boards << win->captions().join(',');
+        }
+    }
+    // The same seed gives the same starts, and the starts differ from one another.
+    QCOMPARE(boards.mid(0, 25), boards.mid(25));
+    QVERIFY(QSet<QString>(boards.begin(), boards.begin() + 25).size() > 15);
+}
+
+void TestWindow::logPanel() {
+    Window win;
+    LogPanel* log = win.log();
+    QVERIFY(log->isReadOnly());
+    QVERIFY(log->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(log->palette().color(QPalette::Base), QColor(252, 241, 199));
+
+    log->AddLog("");
+    QVERIFY(!log->IsEmpty());
+    log->AddLog("first");
+    log->AddLog("");
+    QCOMPARE(win.logLines(), QStringList({"", "first", ""}));
+
+    // Lines go after the last one whatever is selected, and the newest is scrolled into view.
+    log->selectAll();
+    for (int i = 0; i < 60; ++i)
+        log->AddLog("line " + std::to_string(i));
+    QCOMPARE(win.logLines().last(), QString("line 59"));
+    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+    QVERIFY(log->verticalScrollBar()->maximum() > 0);
+
+    // Typing changes nothing; a double click empties it and touches nothing else.
+    win.setUp();
+    win.play({"a3", "b3"});
+    log->setFocus();
+    QTest::keyClicks(log->viewport(), "xyz");
+    QVERIFY(!log->toPlainText().contains("xyz"));
+    const QStringList captions = win.captions();
+    QTest::mouseDClick(log->viewport(), Qt::LeftButton);
+    QVERIFY(win.logLines().isEmpty());
+    QVERIFY(log->IsEmpty());
+    QCOMPARE(win.captions(), captions);
+    QCOMPARE(win.state().MoveNo, 3);
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
