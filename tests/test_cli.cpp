@@ -31,6 +31,7 @@ private slots:
     void logPrintsTheTraceAndTheMoveLine();
     void startPosition();
     void helpAndVersion();
+    void benchSignature();
     void badInput_data();
     void badInput();
 };
@@ -151,6 +152,18 @@ void TestCli::helpAndVersion() {
     const Run version = RunCli({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("morvanel-cli "));
+}
+
+// The node total of the benchmark is the engine's signature: a change to the engine that moves
+// it changes which positions are examined.
+void TestCli::benchSignature() {
+    const Run run = RunCli({"bench"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("Nodes searched: 98411828"));
+    QVERIFY(lines[1].startsWith("Nodes/second: "));
+    QVERIFY(lines[1].mid(14).toLongLong() > 0);
 }
 
 void TestCli::badInput_data() {

@@ -1,9 +1,11 @@
 // morvanel-cli: analyses one position with the game's engine and prints what it found.
 
+#include "bench.h"
 #include "command_line.h"
 #include "engine/analysis.h"
 #include "engine/choice.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -25,6 +27,17 @@ public:
 
 private:
     bool echo_;
+    bool empty_ = true;
+};
+
+// The log of a run that shows no log lines.
+class SilentLog final : public AnalysisLog {
+public:
+    void AddLog(const std::string&) override { empty_ = false; }
+    void ClearLog() override { empty_ = true; }
+    bool IsEmpty() const override { return empty_; }
+
+private:
     bool empty_ = true;
 };
 
@@ -67,6 +80,26 @@ int Analyse(const CliRequest& request) {
     return 0;
 }
 
+// Analyses the fixed benchmark positions; the node total is the engine's signature.
+int Bench() {
+    SilentLog log;
+    int64_t nodes = 0;
+    std::chrono::duration<double> total{};
+    for (BenchPosition& position : BenchPositions()) {
+        const auto started = std::chrono::steady_clock::now();
+        AnalyseRoot(position.state, position.play, log);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        total += took;
+        nodes += position.state.NodeCount;
+        std::fprintf(stderr, "%-70s %10d nodes %8.3f s\n", position.name.c_str(),
+                     int(position.state.NodeCount), took.count());
+    }
+    std::printf("Nodes searched: %lld\n", static_cast<long long>(nodes));
+    std::printf("Nodes/second: %lld\n",
+                static_cast<long long>(double(nodes) / std::max(total.count(), 1e-9)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,8 +118,7 @@ int main(int argc, char** argv) {
         std::printf("morvanel-cli %s\n", MORVANEL_VERSION);
         return 0;
     case CliRequest::Command::Bench:
-        std::fprintf(stderr, "morvanel-cli: bench is not built yet\n");
-        return 2;
+        return Bench();
     case CliRequest::Command::Analyse:
         return Analyse(*request);
     }
