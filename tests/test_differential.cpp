@@ -36,6 +36,9 @@ Case RandomCase(SeededRandom& random, int maxLevel) {
             PlayMove(s, cell);
         }
         if (s.GameOver) continue;
+        // Now and then the rules are switched mid-game, which can leave a line of the other
+        // rule set standing on the board.
+        if (random.Below(4) == 0) s.OrderedCoins = !s.OrderedCoins;
         s.Level = 1 + random.Below(maxLevel);
         s.BestMove = random.Below(2);
         s.ShowLog = random.Below(2);
@@ -59,6 +62,7 @@ std::string Describe(const Case& c, int index) {
 
 void CompareOn(int count, int maxLevel, uint64_t seed) {
     SeededRandom random(seed);
+    int64_t nodes = 0;
     for (int i = 0; i < count; ++i) {
         const Case c = RandomCase(random, maxLevel);
         const std::string where = Describe(c, i);
@@ -85,7 +89,10 @@ void CompareOn(int count, int maxLevel, uint64_t seed) {
         const int myCount = CollectCandidates(mine);
         const int theirCount = CollectCandidates(theirs);
         QVERIFY2(myCount == theirCount && mine.Candidates == theirs.Candidates, where.c_str());
+        nodes += theirs.NodeCount;
     }
+    // The positions must make the engines work, not only end at once.
+    QVERIFY2(nodes > 5'000'000, qPrintable(QString::number(nodes)));
 }
 
 } // namespace
@@ -99,21 +106,22 @@ private slots:
 };
 
 void TestDifferential::randomPositions() {
-    CompareOn(400, 10, 4242);
+    CompareOn(5000, 12, 4242);
 }
 
 // The search alone, called with windows the root analysis never passes, also agrees.
 void TestDifferential::searchFromEveryWindow() {
     SeededRandom random(77);
     const int32_t bounds[] = {-100, -97, -1, 0, 1, 96, 100};
-    for (int i = 0; i < 200; ++i) {
-        Case c = RandomCase(random, 7);
+    for (int i = 0; i < 2000; ++i) {
+        Case c = RandomCase(random, 9);
         const int32_t alpha = bounds[random.Below(7)];
         const int32_t beta = bounds[random.Below(7)];
         if (alpha >= beta) continue;
         GameState mine = c.state;
         GameState theirs = c.state;
-        mine.DepthLimit = theirs.DepthLimit = 1 + c.state.Level;
+        // From the last ply itself up to Level plies above it.
+        mine.DepthLimit = theirs.DepthLimit = 1 + random.Below(c.state.Level + 1);
         const std::string where =
             Describe(c, i) + " window " + std::to_string(alpha) + ".." + std::to_string(beta);
         const int32_t a = Search(mine, 1, alpha, beta, c.state.SideToMove);

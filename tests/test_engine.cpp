@@ -125,6 +125,12 @@ void TestEngine::failSoftResults() {
     s.DepthLimit = 2;
     QCOMPARE(Search(s, 2, -100, 5, Blue), 98); // above beta: the score itself, not beta
     QCOMPARE(Search(s, 2, 50, 60, Blue), 98);
+    // With beta 0 the first cell tried, a1, scores 0 and cuts off before the win on c1 is seen.
+    QCOMPARE(Search(s, 2, -100, 0, Blue), 0);
+    // Unless the first cell tried is the winning one: a1 completes the left column.
+    GameState first = PlayedGame({"a3", "b3", "a2", "c3"});
+    first.DepthLimit = 2;
+    QCOMPARE(Search(first, 2, -100, 0, Blue), 98);
 
     // A node whose moves all score 0 returns 0 even when alpha is above it.
     GameState q = PlayedGame({"a3"});

@@ -1,28 +1,319 @@
+// The search works on a compact copy of the position: one bit mask of cells per side, with the
+// cells numbered in visiting order so that walking the set bits from the lowest up visits the
+// cells in the order 2,1,0,5,4,3,8,7,6. It examines exactly the positions that the plain
+// make-move/win-test/recurse search examines, in the same order, with the same window and the
+// same cut-offs, and counts each of them; what changes is how each one is examined:
+//
+// - The cells where a side would win with its next coin are read off tables filled from
+//   CheckWin itself; a move wins exactly when its target is one of them, because the win test
+//   reads only the mover's coins after the move.
+// - The opponent's coins do not move while a side moves, so the cells where the opponent's
+//   reply would win are the same for every move of a node; each node receives its own winning
+//   cells from its parent and looks up only those of its replies' replies.
+// - A position at the ply limit is valued without making any move: the plain search would try
+//   its cells in order, score each non-winning one 0 (its replies lie beyond the limit), and
+//   stop at the first winning cell or at the first 0 that reaches beta. When no reply can win
+//   at all, a position one ply above the limit is valued the same way in one step.
+// - The two plies above the limit are valued in place from the cells each move leaves empty,
+//   so the deepest three plies make no move on the position at all. Higher up, each distance
+//   from the limit has its own copy of the node function, chosen at compile time.
+
 #include "search.h"
 
-#include "game/moves.h"
 #include "game/win.h"
 
-int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side) {
-    if (depth > state.DepthLimit) return 0;
-    state.NodeCount += 1;
-    int32_t best = -(state.WinScore + 1);
-    for (const int cell : SearchOrder) {
-        if (BoardAt(state, cell) != 0) continue;
-        BoardAt(state, cell) = side;
-        const int from = state.CoinPos[state.NextCoin];
-        PlaceCoin(state, from, cell);
-        if (CheckWin(state, side)) {
-            BoardAt(state, cell) = 0;
-            TakeBackCoin(state, from, side);
-            return state.WinScore - depth;
+#include <bit>
+#include <stdexcept>
+
+namespace {
+
+constexpr int OffBoard = 9;       // the position of a coin not yet played
+constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
+constexpr uint32_t AllCells = (1u << CellCount) - 1;
+
+// The bit of each cell is its place in the visiting order.
+constexpr int BitOfCell(int cell) {
+    return cell / 3 * 3 + 2 - cell % 3;
+}
+constexpr int CellOfBit(int bit) {
+    return SearchOrder[bit];
+}
+
+// The mask of a coin position; a coin off the board has none.
+constexpr uint32_t MaskOf(int bit) {
+    return (1u << bit) & AllCells;
+}
+
+// Under the ordered rules a side's three coins are kept as one code, the positions of its
+// first, middle and third coin as three decimal digits (9 off the board).
+constexpr int CodeOf(int first, int middle, int third) {
+    return first * 100 + middle * 10 + third;
+}
+
+// What the search needs to know of a coin: the side that plays it (0 for Blue's odd coins, 1 for
+// Red's even ones), the coin that replies to it, the side's coin after that, and the weight of
+// its digit in its side's code.
+struct CoinInfo {
+    int side, reply, again, weight;
+};
+constexpr CoinInfo Coins[CoinCount + 1] = {
+    {0, 0, 0, 0},  {0, 2, 3, 100}, {1, 3, 4, 100}, {0, 4, 5, 10},
+    {1, 5, 6, 10}, {0, 6, 1, 1},   {1, 1, 2, 1},
+};
+constexpr int SideOfCoin(int coin) {
+    return Coins[coin].side;
+}
+
+// The winning cells of a side, filled once from CheckWin itself so that they agree with the
+// win test on every position.
+struct WinTables {
+    // Free rules: for the mask of the mover's coins other than the one moving, the cells that
+    // would complete a line with them.
+    uint16_t free[1 << CellCount];
+    // Ordered rules: for the coin moving and the code of its side (its own digit plays no part),
+    // the cell that would complete the side's figure in order, if any.
+    uint16_t ordered[CoinCount + 1][1000];
+
+    WinTables() {
+        GameState probe = StartUpState();
+        for (uint32_t others = 0; others <= AllCells; ++others) {
+            free[others] = 0;
+            if (std::popcount(others) > 2) continue; // a side has three coins, one is moving
+            for (int target = 0; target < CellCount; ++target) {
+                const uint32_t after = others | 1u << target;
+                if (after == others) continue;
+                for (int bit = 0; bit < CellCount; ++bit)
+                    BoardAt(probe, CellOfBit(bit)) = after >> bit & 1 ? Blue : 0;
+                if (CheckWin(probe, Blue)) free[others] |= uint16_t(1u << target);
+            }
         }
-        const int32_t score = -Search(state, depth + 1, -beta, -alpha, -side);
-        if (score > best) best = score;
-        BoardAt(state, cell) = 0;
-        TakeBackCoin(state, from, side);
-        if (score >= beta) return score;
-        if (score > alpha) alpha = score;
+
+        probe.OrderedCoins = true;
+        for (int coin = 1; coin <= CoinCount; ++coin) {
+            const int first = 2 - coin % 2; // coin 1 or 2
+            for (int code = 0; code < 1000; ++code) {
+                int at[3] = {code / 100, code / 10 % 10, code % 10}; // first, middle, third
+                const int role = (coin - 1) / 2;
+                ordered[coin][code] = 0;
+                for (int target = 0; target < CellCount; ++target) {
+                    at[role] = target;
+                    const bool clash = (at[0] == at[1] && at[0] != OffBoard) ||
+                                       (at[0] == at[2] && at[0] != OffBoard) ||
+                                       (at[1] == at[2] && at[1] != OffBoard);
+                    if (clash) continue;
+                    probe.CoinPos.fill(-1);
+                    for (int r = 0; r < 3; ++r)
+                        probe.CoinPos[first + 2 * r] = at[r] == OffBoard ? -1 : CellOfBit(at[r]);
+                    if (CheckWin(probe, CoinOwner(coin)))
+                        ordered[coin][code] |= uint16_t(1u << target);
+                }
+            }
+        }
     }
-    return best;
+};
+
+const WinTables& Tables() {
+    static const WinTables tables;
+    return tables;
+}
+
+template <bool Ordered> class FastSearch {
+public:
+    explicit FastSearch(const GameState& state) : tables_(Tables()) {
+        limit_ = state.DepthLimit;
+        winScore_ = state.WinScore;
+        for (int coin = 1; coin <= CoinCount; ++coin) {
+            const int cell = state.CoinPos[coin];
+            coinAt_[coin] = cell == -1 ? OffBoard : BitOfCell(cell);
+            if (cell != -1) own_[SideOfCoin(coin)] |= 1u << coinAt_[coin];
+        }
+        for (int side = 0; side < 2; ++side)
+            code_[side] = CodeOf(coinAt_[1 + side], coinAt_[3 + side], coinAt_[5 + side]);
+    }
+
+    int64_t nodes() const { return nodes_; }
+
+    // The plain search's node for the side playing `coin` at ply `depth`, with its subtree.
+    int32_t Root(int depth, int32_t alpha, int32_t beta, int coin) {
+        ++nodes_;
+        const int side = SideOfCoin(coin);
+        const int reply = Coins[coin].reply;
+        const uint32_t moverCells = WinningCells(coin, own_[side], code_[side]);
+        const uint32_t replyCells = WinningCells(reply, own_[1 - side], code_[1 - side]);
+        const uint32_t empty = ~(own_[0] | own_[1]) & AllCells;
+        switch (limit_ - depth) {
+        case 0:
+            return LeafValue(moverCells & empty, empty, beta, depth);
+        case 1:
+            return AboveLimit(depth, alpha, beta, moverCells & empty, empty, MaskOf(coinAt_[coin]),
+                              replyCells);
+        case 2:
+            return TwoAboveLimit(depth, alpha, beta, coin, moverCells, replyCells);
+        default:
+            return DeepNode<MaxPliesAbove>(depth, alpha, beta, coin, moverCells, replyCells);
+        }
+    }
+
+private:
+    // Finds the node function for a node `Above` or fewer plies above the limit.
+    template <int Above>
+    int32_t DeepNode(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
+                     uint32_t replyCells) {
+        if constexpr (Above > 3) {
+            if (limit_ - depth < Above)
+                return DeepNode<Above - 1>(depth, alpha, beta, coin, moverCells, replyCells);
+        }
+        return Node<Above>(depth, alpha, beta, coin, moverCells, replyCells);
+    }
+
+    // A node `Above` (three or more) plies above the limit, already counted. `moverCells` are
+    // the cells where the side to move wins with `coin`, `replyCells` those where the
+    // opponent's next coin would win; the latter become the child's own.
+    template <int Above>
+    int32_t Node(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
+                 uint32_t replyCells) {
+        const CoinInfo& info = Coins[coin];
+        const int side = info.side;
+        const int reply = info.reply;
+        const int again = info.again;
+        const int from = coinAt_[coin];
+        const uint32_t fromMask = MaskOf(from);
+        const uint32_t kept = own_[side] & ~fromMask;
+        const int codeBase = code_[side] - from * info.weight; // the code without this coin
+        const uint32_t empty = ~(own_[0] | own_[1]) & AllCells;
+        const uint32_t wins = moverCells & empty;
+        int32_t best = -(winScore_ + 1);
+        for (uint32_t rest = empty; rest; rest &= rest - 1) {
+            const uint32_t target = rest & (0u - rest);
+            if (target & wins) return winScore_ - depth;
+            const int to = std::countr_zero(target);
+            own_[side] = kept | target;
+            coinAt_[coin] = to;
+            if constexpr (Ordered) code_[side] = codeBase + to * info.weight;
+            const uint32_t againCells = WinningCells(again, own_[side], code_[side]);
+            ++nodes_;
+            int32_t score;
+            if constexpr (Above == 3)
+                score = -TwoAboveLimit(depth + 1, -beta, -alpha, reply, replyCells, againCells);
+            else
+                score = -Node<Above - 1>(depth + 1, -beta, -alpha, reply, replyCells, againCells);
+            own_[side] = kept | fromMask;
+            coinAt_[coin] = from;
+            if constexpr (Ordered) code_[side] = codeBase + from * info.weight;
+            if (score > best) best = score;
+            if (score >= beta) return score;
+            if (score > alpha) alpha = score;
+        }
+        return best;
+    }
+
+    // A node two plies above the limit, already counted: each reply is valued in place as a
+    // node one ply above the limit, from the cells it finds empty and the cells where this
+    // side's next coin would win after the move.
+    int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
+                          uint32_t replyCells) {
+        const CoinInfo& info = Coins[coin];
+        const int side = info.side;
+        const int reply = info.reply;
+        const int again = info.again;
+        const int from = coinAt_[coin];
+        const uint32_t fromMask = MaskOf(from);
+        const uint32_t kept = own_[side] & ~fromMask;
+        const uint32_t replyFromMask = MaskOf(coinAt_[reply]);
+        const int codeBase = code_[side] - from * info.weight; // the code without this coin
+        const uint32_t empty = ~(own_[0] | own_[1]) & AllCells;
+        const uint32_t wins = moverCells & empty;
+        int32_t best = -(winScore_ + 1);
+        for (uint32_t rest = empty; rest; rest &= rest - 1) {
+            const uint32_t target = rest & (0u - rest);
+            if (target & wins) return winScore_ - depth;
+            const int to = std::countr_zero(target);
+            const uint32_t againCells =
+                WinningCells(again, kept | target, codeBase + to * info.weight);
+            ++nodes_;
+            const uint32_t replyEmpty = (empty & ~target) | fromMask;
+            const int32_t score = -AboveLimit(depth + 1, -beta, -alpha, replyCells & replyEmpty,
+                                              replyEmpty, replyFromMask, againCells);
+            if (score > best) best = score;
+            if (score >= beta) return score;
+            if (score > alpha) alpha = score;
+        }
+        return best;
+    }
+
+    // A node one ply above the limit, already counted, whose winning cells are `wins`: its
+    // replies lie at the limit and are each counted and valued from the cells they find empty.
+    int32_t AboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
+                       uint32_t fromMask, uint32_t replyCells) {
+        if ((replyCells & (empty | fromMask)) == 0) {
+            // No reply can win: every move before the first winning cell scores 0, and the
+            // first of them already cuts off when beta is 0 or less.
+            const uint32_t before = wins ? empty & ((wins & (0u - wins)) - 1) : empty;
+            if (before == 0) return winScore_ - depth;
+            if (beta <= 0) {
+                ++nodes_;
+                return 0;
+            }
+            nodes_ += std::popcount(before);
+            return wins ? winScore_ - depth : 0;
+        }
+        int32_t best = -(winScore_ + 1);
+        for (uint32_t rest = empty; rest; rest &= rest - 1) {
+            const uint32_t target = rest & (0u - rest);
+            if (target & wins) return winScore_ - depth;
+            ++nodes_;
+            const uint32_t replyEmpty = (empty & ~target) | fromMask;
+            const int32_t score =
+                -LeafValue(replyCells & replyEmpty, replyEmpty, -alpha, depth + 1);
+            if (score > best) best = score;
+            if (score >= beta) return score;
+            if (score > alpha) alpha = score;
+        }
+        return best;
+    }
+
+    // The value of a position at the ply limit with winning cells `wins`: the plain search
+    // returns the win at the first winning cell, unless a non-winning cell comes first and its
+    // 0 already reaches beta.
+    int32_t LeafValue(uint32_t wins, uint32_t empty, int32_t beta, int depth) const {
+        if (wins == 0) return 0;
+        const uint32_t first = empty & (0u - empty);
+        return (wins & first) || beta > 0 ? winScore_ - depth : 0;
+    }
+
+    // The cells where the owner of `coin`, whose coins are `own` (or `code`), completes a
+    // winning figure by moving `coin` from where it stands; occupied cells included.
+    uint32_t WinningCells(int coin, uint32_t own, int code) const {
+        if constexpr (Ordered)
+            return tables_.ordered[coin][code];
+        else
+            return tables_.free[own & ~MaskOf(coinAt_[coin])];
+    }
+
+    const WinTables& tables_;
+    int limit_ = 0;
+    int32_t winScore_ = 0;
+    uint32_t own_[2] = {0, 0};
+    int code_[2] = {0, 0};
+    int coinAt_[CoinCount + 1] = {};
+    int64_t nodes_ = 0;
+};
+
+template <bool Ordered>
+int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta) {
+    FastSearch<Ordered> search(state);
+    const int32_t score = search.Root(depth, alpha, beta, state.NextCoin);
+    state.NodeCount += int32_t(search.nodes());
+    return score;
+}
+
+} // namespace
+
+// `side` is always the owner of NextCoin, which the compact search reads instead.
+int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t) {
+    if (depth > state.DepthLimit) return 0;
+    if (state.DepthLimit - depth > MaxPliesAbove)
+        throw std::out_of_range("Search: the ply limit lies too far below the node");
+    return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta)
+                              : RunSearch<false>(state, depth, alpha, beta);
 }

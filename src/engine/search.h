@@ -10,5 +10,6 @@ inline constexpr int SearchOrder[CellCount] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
 // are ply `depth`: WinScore - p for a win completed at ply p, the negated value for a loss, 0
 // when nothing is forced within DepthLimit plies. Fail-soft: the value may lie outside
 // (alpha, beta). Adds the positions it examines to NodeCount and leaves everything else as it
-// found it.
+// found it. The ply limit, DepthLimit, may lie at most 20 plies below `depth` (levels go up
+// to 20 and the root analysis starts at ply 2).
 int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side);
