@@ -271,6 +271,7 @@ void TestWindow::startUp() {
     QVERIFY(!win.label("lblLevel")->isEnabled());
     QCOMPARE(win.captions(), QStringList(9, QString()));
     QCOMPARE(ViewFault(win), QString());
+    QVERIFY(!win.w.windowIcon().pixmap(32, 32).isNull()); // the game's own board icon
 }
 
 void TestWindow::computerAnswersAClick() {

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("morvanel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvanel"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVANEL_APP_ID));
 
     SetUpLook();
 

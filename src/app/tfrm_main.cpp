@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QIcon>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -60,6 +61,7 @@ QCheckBox* TfrmMain::AddCheckBox(const char* name, const QString& caption, QRect
 void TfrmMain::CreateControls() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Morvanel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
     setFixedSize(469, 219);
     setFont(LayoutFont(11));
     QPalette palette = this->palette();

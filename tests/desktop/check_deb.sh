@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the .deb with CPack and checks its control data and contents: Qt found by
+# dpkg-shlibdeps, the SVG plugin named, and the programs, entry, icon and metainfo under /usr.
+# usage: check_deb.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 app_id=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/morvanel_*.deb)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/morvanel ./usr/bin/morvanel-cli \
+            "./usr/share/applications/$app_id.desktop" \
+            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+            "./usr/share/metainfo/$app_id.metainfo.xml" \
+            ./usr/share/doc/morvanel/copyright; do
+  grep -qx "$file" <<<"$contents" || fail "$file is not in the package"
+done
+echo "$(basename "$deb"): Depends: $depends"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the real game under a virtual X display, waits for its window, clicks the centre cell
+# as a player would and finds the computer's reply on a screenshot: two cells with a coin.
+# usage: window_e2e.sh MORVANEL_BINARY
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own: Xvfb picks a free number and writes it to the pipe.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 number <&3 || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+env -u QT_QPA_PLATFORM "$game" >"$work/game.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name '^Morvanel$' | head -n 1) ||
+  fail "no window titled Morvanel appeared"
+
+# The cell b2 (column 1, row 1) lies at 33..62, 53..82 in the window.
+sleep 0.5
+xdotool mousemove --window "$window" 48 68 click 1
+
+# Count the cells that show a coin: blue or red digits on the grey button face.
+coins_shown() {
+  import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+  local count=0 column row
+  for column in 0 1 2; do
+    for row in 0 1 2; do
+      local x=$((column * 30 + 3 + 6)) y=$((row * 30 + 23 + 6))
+      local coloured
+      coloured=$(convert "$work/shot.png" -crop "18x18+$x+$y" +repage \
+        -fx '(abs(r-g)>0.4||abs(b-g)>0.4)?1:0' -format '%[fx:mean*w*h]' info:)
+      [ "${coloured%.*}" -ge 4 ] && count=$((count + 1))
+    done
+  done
+  echo "$count"
+}
+for _ in $(seq 40); do
+  shown=$(coins_shown || echo 0)
+  [ "$shown" = 2 ] && { echo "the reply is on the board: $shown cells show coins"; exit 0; }
+  sleep 0.25
+done
+cp "$work/shot.png" /tmp/morvanel-e2e-failure.png 2>/dev/null || true
+fail "expected 2 cells with coins after one click, saw ${shown:-none} (screenshot in /tmp/morvanel-e2e-failure.png)"
