@@ -12,7 +12,7 @@ deb=$(ls "$out"/morvanel_*.deb)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 fonts-liberation2 libc6 libstdc++6; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
