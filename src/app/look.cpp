@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -27,7 +28,31 @@ public:
     }
 };
 
+// The widest caption for its room: "Ordered Coins" has 71 pixels beside its check box.
+constexpr int OrderedCoinsRoom = 71;
+
+// The stretch, in percent, that makes the layout face as narrow as the layout needs.
+int LayoutStretch() {
+    static const int stretch = [] {
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(11);
+        font.setUnderline(true);
+        const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("Ordered Coins"));
+        return width <= OrderedCoinsRoom ? 100 : 100 * OrderedCoinsRoom / width;
+    }();
+    return stretch;
+}
+
 } // namespace
+
+QFont LayoutFont(int pixels, bool bold, bool underline) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    if (LayoutStretch() != 100) font.setStretch(LayoutStretch());
+    return font;
+}
 
 void SetUpLook() {
     // Liberation Sans and Arimo share Arial's metrics, close to Tahoma's at these sizes.

@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "level_box.h"
 #include "log_panel.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,19 +16,6 @@
 #include <QToolButton>
 
 #include <chrono>
-
-namespace {
-
-// The window's fonts are fixed in pixels: 11 for captions, 13 and 16 for the larger ones.
-QFont LayoutFont(int pixels, bool bold = false, bool underline = false) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-} // namespace
 
 TfrmMain::TfrmMain(std::optional<uint64_t> seed, QWidget* parent) : QWidget(parent) {
     Beep = [] { QApplication::beep(); };
