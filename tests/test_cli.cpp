@@ -1,5 +1,9 @@
 // The command-line analyser as a user runs it: what it prints, and how it refuses bad input.
 
+#include "cli/command_line.h"
+#include "game/random_source.h"
+#include "support/test_support.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -20,6 +24,59 @@ Run RunCli(const QStringList& args) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// Random argument lists: the analyser's own words, cells, numbers and arbitrary bytes.
+std::vector<std::string> RandomArguments(SeededRandom& random) {
+    static const char* const words[] = {"analyse",
+                                        "bench",
+                                        "--help",
+                                        "--version",
+                                        "--ordered",
+                                        "--level",
+                                        "--play",
+                                        "--best",
+                                        "--log",
+                                        "--start",
+                                        "--moves",
+                                        "--seed",
+                                        "a1",
+                                        "b2",
+                                        "c3",
+                                        "a3 b3 c3 a2 b2 c2",
+                                        "b2 a3 c1",
+                                        "1",
+                                        "3",
+                                        "0",
+                                        "21",
+                                        "-1",
+                                        "",
+                                        "18446744073709551616",
+                                        "99999999999999999999",
+                                        "1.5",
+                                        "analyse",
+                                        "--level"};
+    std::vector<std::string> args;
+    const int count = random.Below(8);
+    for (int i = 0; i < count; ++i) {
+        if (random.Below(5) == 0) {
+            std::string bytes(size_t(random.Below(12)), ' ');
+            for (char& c : bytes)
+                c = char(1 + random.Below(255));
+            args.push_back(bytes);
+        } else if (random.Below(4) == 0) {
+            std::string cells;
+            for (int n = random.Below(9); n > 0; --n)
+                cells += CellName(random.Below(CellCount)) + (random.Below(6) ? " " : "  ");
+            args.push_back(cells);
+        } else {
+            args.push_back(words[random.Below(std::size(words))]);
+        }
+    }
+    // Keep most runs quick: a low level where the list asks for an analysis.
+    if (!args.empty() && args[0] == "analyse" && random.Below(4))
+        args.insert(args.begin() + 1, {"--level", std::to_string(1 + random.Below(6))});
+    return args;
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -34,6 +91,8 @@ private slots:
     void benchSignature();
     void badInput_data();
     void badInput();
+    void randomInputInProcess();
+    void randomArguments();
 };
 
 void TestCli::analysesOnePosition() {
@@ -174,6 +233,10 @@ void TestCli::badInput_data() {
     QTest::newRow("unknown command") << QStringList{"analyze"} << "unknown command 'analyze'";
     QTest::newRow("unknown option") << QStringList{"analyse", "--fast"} << "'--fast'";
     QTest::newRow("argument after --version") << QStringList{"--version", "x"} << "'x'";
+    QTest::newRow("a line break in an option is shown escaped")
+        << QStringList{"analyse", "--fa\nst"} << "'--fa\\x0ast'";
+    QTest::newRow("a cell in other letters is shown escaped")
+        << QStringList{"analyse", "--moves", QString::fromUtf8("b\u2082")} << "'b\\xe2\\x82\\x82'";
     QTest::newRow("level missing") << QStringList{"analyse", "--level"} << "missing value";
     QTest::newRow("level zero") << QStringList{"analyse", "--level", "0"} << "level '0'";
     QTest::newRow("level 21") << QStringList{"analyse", "--level", "21"} << "level '21'";
@@ -213,6 +276,57 @@ void TestCli::badInput() {
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.startsWith("morvanel-cli: "), qPrintable(run.err));
     QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+}
+
+// The parser and the position builder take any input: each either refuses it with a message or
+// builds a position that obeys the game's invariants and is not won.
+void TestCli::randomInputInProcess() {
+    SeededRandom random(31337);
+    int accepted = 0, refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<std::string> args = RandomArguments(random);
+        std::string error;
+        const auto request = ParseCommandLine(args, error);
+        if (!request) {
+            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
+            ++refused;
+            continue;
+        }
+        QVERIFY(error.empty());
+        if (request->command != CliRequest::Command::Analyse) continue;
+        const auto position = BuildPosition(*request, error);
+        if (!position) {
+            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
+            ++refused;
+            continue;
+        }
+        QCOMPARE(InvariantFault(*position), std::string());
+        QVERIFY(!position->GameOver);
+        ++accepted;
+    }
+    QVERIFY(accepted > 100 && refused > 1000);
+}
+
+// The real program on random argument lists: it analyses or refuses, and nothing else.
+void TestCli::randomArguments() {
+    SeededRandom random(4711);
+    for (int i = 0; i < 250; ++i) {
+        QStringList args;
+        for (const std::string& arg : RandomArguments(random))
+            args << QString::fromLocal8Bit(arg.c_str());
+        const Run run = RunCli(args);
+        const QString what = args.join(QStringLiteral(" | "));
+        QVERIFY2(run.status == 0 || run.status == 2, qPrintable(what + ": " + run.err));
+        QVERIFY2(!run.err.contains("Sanitizer") && !run.err.contains("runtime error"),
+                 qPrintable(run.err));
+        if (run.status == 2) {
+            QVERIFY2(run.out.isEmpty(), qPrintable(what));
+            QVERIFY2(run.err.startsWith("morvanel-cli: ") && run.err.count('\n') == 1,
+                     qPrintable(what + ": " + run.err));
+        } else {
+            QVERIFY2(run.out.endsWith('\n') && !run.out.isEmpty(), qPrintable(what));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

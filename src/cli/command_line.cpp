@@ -44,6 +44,24 @@ const char* SideName(int32_t side) {
     return side == Blue ? "Blue" : "Red";
 }
 
+// Input echoed in a message, quoted, with control and non-ASCII bytes written as \xNN so that
+// the message stays on one line of plain text.
+std::string Quoted(const std::string& text) {
+    static const char* const hex = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || c == '\\') {
+            quoted += "\\x";
+            quoted += hex[byte >> 4];
+            quoted += hex[byte & 15];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
 } // namespace
 
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
@@ -63,12 +81,12 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
     } else if (command == "analyse") {
         request.command = CliRequest::Command::Analyse;
     } else {
-        error = "unknown command '" + command + "'";
+        error = "unknown command " + Quoted(command);
         return std::nullopt;
     }
     if (request.command != CliRequest::Command::Analyse) {
         if (args.size() > 1) {
-            error = "unexpected argument '" + args[1] + "' after " + command;
+            error = "unexpected argument " + Quoted(args[1]) + " after " + command;
             return std::nullopt;
         }
         return request;
@@ -97,7 +115,7 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(text)) return std::nullopt;
             int level = 0;
             if (!ParseWhole(text, level) || level < 1 || level > 20) {
-                error = "level '" + text + "' is not a whole number from 1 to 20";
+                error = "level " + Quoted(text) + " is not a whole number from 1 to 20";
                 return std::nullopt;
             }
             request.level = level;
@@ -105,7 +123,8 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(text)) return std::nullopt;
             uint64_t seed = 0;
             if (!ParseWhole(text, seed)) {
-                error = "seed '" + text + "' is not a whole number from 0 to 18446744073709551615";
+                error = "seed " + Quoted(text) +
+                        " is not a whole number from 0 to 18446744073709551615";
                 return std::nullopt;
             }
             request.seed = seed;
@@ -116,7 +135,7 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(text)) return std::nullopt;
             request.moves = text;
         } else {
-            error = "unknown option '" + option + "'";
+            error = "unknown option " + Quoted(option);
             return std::nullopt;
         }
     }
@@ -138,7 +157,7 @@ std::optional<GameState> BuildPosition(const CliRequest& request, std::string& e
             const std::string& name = cells[size_t(coin - 1)];
             const int cell = CellFromName(name);
             if (cell < 0) {
-                error = "unknown cell '" + name + "' in --start";
+                error = "unknown cell " + Quoted(name) + " in --start";
                 return std::nullopt;
             }
             if (BoardAt(state, cell) != 0) {
@@ -162,7 +181,7 @@ std::optional<GameState> BuildPosition(const CliRequest& request, std::string& e
             ++number;
             const int cell = CellFromName(name);
             if (cell < 0) {
-                error = "unknown cell '" + name + "' in --moves";
+                error = "unknown cell " + Quoted(name) + " in --moves";
                 return std::nullopt;
             }
             if (state.GameOver) {
