@@ -6,6 +6,7 @@
 #include "log_panel.h"
 #include "look.h"
 #include "support/test_support.h"
+#include "support/window_driver.h"
 #include "tfrm_main.h"
 
 #include <QCheckBox>
@@ -18,111 +19,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
-
-// One window with a fixed random seed and a counted beep.
-class Window {
-public:
-    explicit Window(uint64_t seed = 1) : w(seed) {
-        w.SetBeep([this] { ++beeps; });
-        w.show();
-        w.activateWindow();
-        if (!QTest::qWaitForWindowExposed(&w)) throw std::runtime_error("window not exposed");
-    }
-
-    QToolButton* cell(const char* name) const {
-        return w.findChild<QToolButton*>(QStringLiteral("cell%1").arg(CellFromName(name)));
-    }
-    QToolButton* cellAt(int cell) const {
-        return w.findChild<QToolButton*>(QStringLiteral("cell%1").arg(cell));
-    }
-    QPushButton* button(const char* name) const { return w.findChild<QPushButton*>(name); }
-    QCheckBox* box(const char* name) const { return w.findChild<QCheckBox*>(name); }
-    LevelBox* level() const { return w.findChild<LevelBox*>("spnLevel"); }
-    QLabel* label(const char* name) const { return w.findChild<QLabel*>(name); }
-    LogPanel* log() const { return w.findChild<LogPanel*>("mmoLog"); }
-    QStringList logLines() const { return log()->Lines(); }
-    const GameState& state() const { return w.State(); }
-
-    void click(QAbstractButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
-    void click(const char* name) { click(button(name)); }
-    void play(std::initializer_list<const char*> cells) {
-        for (const char* name : cells)
-            click(cell(name));
-    }
-    void setBox(const char* name, bool on) {
-        if (box(name)->isChecked() != on) click(box(name));
-    }
-    void setLevel(int level) {
-        QLineEdit* edit = this->level()->findChild<QLineEdit*>();
-        this->level()->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::number(level));
-        this->level()->clearFocus();
-    }
-    // Expert mode with the computer kept out of the way, for setting up positions by hand.
-    void setUp(int level = 3) {
-        setBox("chkExpert", true);
-        setBox("chkSetup", true);
-        setLevel(level);
-    }
-
-    QStringList captions() const {
-        QStringList list;
-        for (int c = 0; c < CellCount; ++c)
-            list << cellAt(c)->text();
-        return list;
-    }
-    QList<int> highlighted() const {
-        QList<int> cells;
-        for (int c = 0; c < CellCount; ++c)
-            if (cellAt(c)->font().bold() && cellAt(c)->font().underline() &&
-                !cellAt(c)->text().isEmpty())
-                cells << c;
-        return cells;
-    }
-    QColor textColour(QWidget* widget, QPalette::ColorRole role) const {
-        return widget->palette().color(QPalette::Active, role);
-    }
-
-    TfrmMain w;
-    int beeps = 0;
-};
-
-const QColor BlueInk(0, 0, 255);
-const QColor RedInk(255, 0, 0);
-const QColor BlackInk(0, 0, 0);
-
-// Every caption of the board view agrees with the position: coins shown with their digits in
-// their colours, only the next coin highlighted, Label2 and "Move" as the status says.
-QString ViewFault(const Window& win) {
-    const GameState& s = win.state();
-    for (int c = 0; c < CellCount; ++c) {
-        int coin = 0;
-        for (int k = 1; k <= CoinCount; ++k)
-            if (s.CoinPos[k] == c) coin = k;
-        QToolButton* b = win.cellAt(c);
-        if (coin) {
-            if (b->text() != QString::number(coin)) return QString("cell %1 caption").arg(c);
-            if (win.textColour(b, QPalette::ButtonText) != (coin % 2 ? BlueInk : RedInk))
-                return QString("cell %1 colour").arg(c);
-            const bool next = coin == s.NextCoin && !s.GameOver;
-            if (b->font().bold() != next || b->font().underline() != next)
-                return QString("cell %1 highlight").arg(c);
-        }
-    }
-    const QString status = s.GameOver ? QString() : QString::number(s.NextCoin);
-    if (win.label("Label2")->text() != status) return "Label2 caption";
-    if (win.textColour(win.label("Label2"), QPalette::WindowText) !=
-        (s.NextCoin % 2 ? BlueInk : RedInk))
-        return "Label2 colour";
-    if (win.button("btnZiehe")->isEnabled() != (s.ExpertMode || s.MoveNo == 1))
-        return "Move enabled state";
-    return {};
-}
-
-} // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT

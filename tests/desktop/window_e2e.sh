@@ -11,7 +11,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/game.log" ] && { echo "--- the game wrote:" >&2; head -n 40 "$work/game.log" >&2; }
+  exit 1
+}
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
 exec 3<> <(:)
@@ -46,7 +50,12 @@ coins_shown() {
 }
 for _ in $(seq 40); do
   shown=$(coins_shown || echo 0)
-  [ "$shown" = 2 ] && { echo "the reply is on the board: $shown cells show coins"; exit 0; }
+  if [ "$shown" = 2 ]; then
+    # A sanitizer build reports into the game's output; any report fails the run.
+    ! grep -q -E "Sanitizer|runtime error:" "$work/game.log" || fail "the game reported errors"
+    echo "the reply is on the board: $shown cells show coins"
+    exit 0
+  fi
   sleep 0.25
 done
 cp "$work/shot.png" /tmp/morvanel-e2e-failure.png 2>/dev/null || true

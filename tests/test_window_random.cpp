@@ -1,0 +1,201 @@
+// The window under a long seeded sequence of random player actions, with the game's invariants
+// and the agreement of view, options and state checked after every one; and a game past the
+// record's thousand moves.
+//
+// A failure names the seed and the step; MORVANEL_RANDOM_SEED and MORVANEL_RANDOM_STEPS replay
+// a run (the default is the fixed seed below).
+
+#include "look.h"
+#include "support/window_driver.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+// What a player types into the level box: mostly small levels so the run stays quick, and now
+// and then every kind of text the box must cope with.
+const char* const SmallLevels[] = {"1", "2", "3", "4", "5", "6"};
+const char* const OddTexts[] = {"0",   "-3",  "+4",   "25", "99999999999999999999",
+                                "2.5", "abc", "",     "-",  " 7 ",
+                                "1e3",   "0x10", "20"};
+
+class RandomPlayer {
+public:
+    RandomPlayer(Window& win, uint64_t seed) : win_(win), random_(seed) {}
+
+    // Performs one random action and says what it was.
+    QString Act() {
+        const int roll = random_.Below(100);
+        if (roll < 38) {
+            const int cell = random_.Below(CellCount);
+            win_.click(win_.cellAt(cell));
+            return QString("click cell %1").arg(QString::fromStdString(CellName(cell)));
+        }
+        if (roll < 72) {
+            static const char* const buttons[] = {"btnZiehe",   "btnZiehe",       "btnHint",
+                                                  "btnEval",    "btnMoveBack",    "btnMoveBack",
+                                                  "btnMoveFwd", "btnMoveToStart", "btnMoveToEnd",
+                                                  "btnNeu",     "btnZufall",      "btnZufall"};
+            const char* name = buttons[random_.Below(std::size(buttons))];
+            win_.click(name);
+            return QString("click %1").arg(name);
+        }
+        if (roll < 88) {
+            static const char* const boxes[] = {"chkExpert", "chkExpert",  "chkOptimal",
+                                                "chkOrder",  "chkAnalyze", "chkAnalyze",
+                                                "chkSetup",  "chkSetup",   "chkDispLog"};
+            const char* name = boxes[random_.Below(std::size(boxes))];
+            win_.click(win_.box(name));
+            return QString("toggle %1").arg(name);
+        }
+        if (roll < 95) return TypeLevel();
+        if (roll < 97) {
+            QTest::mouseClick(win_.label("lblLevel"), Qt::LeftButton);
+            return "click Level";
+        }
+        if (roll < 98) {
+            QLineEdit* edit = win_.level()->findChild<QLineEdit*>();
+            const bool up = random_.Below(2);
+            QTest::keyClick(edit, up ? Qt::Key_Up : Qt::Key_Down);
+            return up ? "level box: arrow up" : "level box: arrow down";
+        }
+        QTest::mouseDClick(win_.log()->viewport(), Qt::LeftButton);
+        return "double click on the log";
+    }
+
+private:
+    QString TypeLevel() {
+        LevelBox* box = win_.level();
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        box->setFocus();
+        edit->selectAll();
+        QString what;
+        if (random_.Below(10) == 0) {
+            static const char* const pasted[] = {"12 coins", "\u0663", "7\n8", "-"};
+            const QString text = QString::fromUtf8(pasted[random_.Below(std::size(pasted))]);
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(edit, QKeySequence::Paste);
+            what = QString("paste '%1'").arg(text);
+        } else {
+            const bool odd = random_.Below(6) == 0;
+            const QString text =
+                QString::fromUtf8(odd ? OddTexts[random_.Below(std::size(OddTexts))]
+                                      : SmallLevels[random_.Below(std::size(SmallLevels))]);
+            if (text.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, text);
+            what = QString("type '%1'").arg(text);
+        }
+        if (random_.Below(2)) {
+            box->clearFocus();
+            what += " and leave the box";
+        }
+        return "level box: " + what;
+    }
+
+    Window& win_;
+    SeededRandom random_;
+};
+
+QString Fault(const Window& win) {
+    const std::string state = InvariantFault(win.state());
+    if (!state.empty()) return QString::fromStdString(state);
+    for (const QString& fault : {ViewFault(win), MarkFault(win), OptionFault(win)})
+        if (!fault.isEmpty()) return fault;
+    return {};
+}
+
+// Each move goes to the first empty cell, in cell order, that does not end the game.
+void PlayQuietMove(Window& win) {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (BoardAt(win.state(), cell) != 0) continue;
+        GameState trial = win.state();
+        if (PlayMove(trial, cell)) continue;
+        win.click(win.cellAt(cell));
+        return;
+    }
+    QFAIL("no quiet move");
+}
+
+} // namespace
+
+class TestWindowRandom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpLook(); }
+    void randomActions();
+    void gamePastTheRecord();
+};
+
+void TestWindowRandom::randomActions() {
+    const uint64_t seed = qEnvironmentVariableIsSet("MORVANEL_RANDOM_SEED")
+                              ? qEnvironmentVariable("MORVANEL_RANDOM_SEED").toULongLong()
+                              : 20261215;
+    const int steps = qEnvironmentVariableIsSet("MORVANEL_RANDOM_STEPS")
+                          ? qEnvironmentVariableIntValue("MORVANEL_RANDOM_STEPS")
+                          : 4000;
+    Window win(seed);
+    RandomPlayer player(win, seed);
+    int moves = 0, wins = 0;
+    for (int step = 1; step <= steps; ++step) {
+        const int moveNo = win.state().MoveNo;
+        const bool over = win.state().GameOver;
+        const QString action = player.Act();
+        const QString fault = Fault(win);
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(
+                QString("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, fault)));
+        moves += win.state().MoveNo > moveNo;
+        wins += !over && win.state().GameOver;
+    }
+    qInfo("seed %llu: %d actions, %d of them advanced the game, %d games won",
+          static_cast<unsigned long long>(seed), steps, moves, wins);
+    // The run must have played, not only pressed disabled buttons.
+    QVERIFY(moves > steps / 10);
+    QVERIFY(wins > 5);
+}
+
+void TestWindowRandom::gamePastTheRecord() {
+    Window win;
+    win.setUp();
+    while (win.state().MoveNo < 1000)
+        PlayQuietMove(win);
+    const GameState before1000 = win.state();
+    PlayQuietMove(win); // move 1000, the last one recorded
+    const GameState at1001 = win.state();
+    QCOMPARE(at1001.MoveNo, 1001);
+
+    win.click("btnMoveBack"); // move 1000 can still be taken back ...
+    QCOMPARE(win.state().MoveNo, 1000);
+    QCOMPARE(win.state().CoinPos, before1000.CoinPos);
+    win.click("btnMoveFwd"); // ... and replayed
+    QCOMPARE(win.state().CoinPos, at1001.CoinPos);
+
+    PlayQuietMove(win); // move 1001 is played and counted, but not recorded
+    QCOMPARE(win.state().MoveNo, 1002);
+    QCOMPARE(win.state().LineEnd, 1002);
+    const QStringList captions = win.captions();
+    for (const char* name : {"btnMoveBack", "btnMoveToStart", "btnMoveFwd", "btnMoveToEnd"}) {
+        win.click(name);
+        QCOMPARE(win.state().MoveNo, 1002);
+        QCOMPARE(win.captions(), captions);
+    }
+    PlayQuietMove(win);
+    QCOMPARE(win.state().MoveNo, 1003);
+    QCOMPARE(Fault(win), QString());
+
+    win.click("btnNeu"); // a new game has a record again
+    PlayQuietMove(win);
+    PlayQuietMove(win);
+    win.click("btnMoveToStart");
+    QCOMPARE(win.state().MoveNo, 1);
+    win.click("btnMoveToEnd");
+    QCOMPARE(win.state().MoveNo, 3);
+    QCOMPARE(Fault(win), QString());
+}
+
+QTEST_MAIN(TestWindowRandom)
+#include "test_window_random.moc"
