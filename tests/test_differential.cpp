@@ -27,14 +27,7 @@ Case RandomCase(SeededRandom& random, int maxLevel) {
         s = StartUpState();
         s.OrderedCoins = random.Below(2);
         if (random.Below(2)) PlaceRandomStart(s, random);
-        const int moves = random.Below(25);
-        for (int m = 0; m < moves && !s.GameOver; ++m) {
-            int cell;
-            do {
-                cell = random.Below(CellCount);
-            } while (BoardAt(s, cell) != 0);
-            PlayMove(s, cell);
-        }
+        PlayRandomMoves(s, random, random.Below(25));
         if (s.GameOver) continue;
         // Now and then the rules are switched mid-game, which can leave a line of the other
         // rule set standing on the board.

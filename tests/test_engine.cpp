@@ -143,14 +143,7 @@ void TestEngine::searchRestoresThePosition() {
     for (int i = 0; i < 50; ++i) {
         GameState s = StartUpState();
         s.OrderedCoins = i % 2;
-        const int moves = random.Below(14);
-        for (int m = 0; m < moves && !s.GameOver; ++m) {
-            int cell;
-            do {
-                cell = random.Below(CellCount);
-            } while (BoardAt(s, cell) != 0);
-            PlayMove(s, cell);
-        }
+        PlayRandomMoves(s, random, random.Below(14));
         if (s.GameOver) continue;
         const GameState before = s;
         s.DepthLimit = 6;

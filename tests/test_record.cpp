@@ -20,18 +20,12 @@ GameState WonGame(bool ordered = false) {
     return PlayedGame({"a3", "b3", "b2", "c3", "c1"}, ordered);
 }
 
-// Plays moves that never win (first empty cell in cell order that does not) until MoveNo.
+// Plays moves that do not end the game until MoveNo.
 void PlayQuietMovesUntil(GameState& s, int moveNo) {
     while (s.MoveNo < moveNo) {
-        bool played = false;
-        for (int cell = 0; cell < CellCount && !played; ++cell) {
-            if (BoardAt(s, cell) != 0) continue;
-            GameState trial = s;
-            if (PlayMove(trial, cell)) continue;
-            s = trial;
-            played = true;
-        }
-        QVERIFY(played);
+        const int cell = QuietCell(s);
+        QVERIFY(cell >= 0);
+        PlayMove(s, cell);
     }
 }
 

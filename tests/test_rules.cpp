@@ -105,16 +105,10 @@ void TestRules::winningMoveStillPassesTheTurn() {
 }
 
 void TestRules::recordHoldsAThousandMoves() {
-    // Each move goes to the first empty cell, in cell order, that does not win the game.
     const auto playQuietMove = [](GameState& s) {
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (BoardAt(s, cell) != 0) continue;
-            GameState trial = s;
-            if (PlayMove(trial, cell)) continue;
-            s = trial;
-            return cell;
-        }
-        return -1;
+        const int cell = QuietCell(s);
+        if (cell >= 0) PlayMove(s, cell);
+        return cell;
     };
     GameState s = StartUpState();
     while (s.MoveNo < 1000)

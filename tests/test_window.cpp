@@ -604,15 +604,8 @@ void TestWindow::recordAfterRandom() {
     QCOMPARE(win.highlighted(), QList<int>{win.state().CoinPos[1]});
     win.click("btnMoveToStart"); // nothing before the random start
     QCOMPARE(win.captions(), start);
-    for (int i = 0; i < 3; ++i) {
-        for (int c = 0; c < CellCount; ++c)
-            if (win.cellAt(c)->text().isEmpty()) {
-                GameState trial = win.state();
-                if (PlayMove(trial, c)) continue;
-                win.click(win.cellAt(c));
-                break;
-            }
-    }
+    for (int i = 0; i < 3; ++i)
+        win.click(win.cellAt(QuietCell(win.state())));
     QCOMPARE(win.state().MoveNo, 4);
     win.click("btnMoveToStart");
     QCOMPARE(win.captions(), start);

@@ -16,9 +16,9 @@ namespace {
 // What a player types into the level box: mostly small levels so the run stays quick, and now
 // and then every kind of text the box must cope with.
 const char* const SmallLevels[] = {"1", "2", "3", "4", "5", "6"};
-const char* const OddTexts[] = {"0",   "-3",  "+4",   "25", "99999999999999999999",
-                                "2.5", "abc", "",     "-",  " 7 ",
-                                "1e3",   "0x10", "20"};
+const char* const OddTexts[] = {"0",   "-3",   "+4", "25", "99999999999999999999",
+                                "2.5", "abc",  "",   "-",  " 7 ",
+                                "1e3", "0x10", "20"};
 
 class RandomPlayer {
 public:
@@ -107,16 +107,11 @@ QString Fault(const Window& win) {
     return {};
 }
 
-// Each move goes to the first empty cell, in cell order, that does not end the game.
+// A click on a cell whose move does not end the game.
 void PlayQuietMove(Window& win) {
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(win.state(), cell) != 0) continue;
-        GameState trial = win.state();
-        if (PlayMove(trial, cell)) continue;
-        win.click(win.cellAt(cell));
-        return;
-    }
-    QFAIL("no quiet move");
+    const int cell = QuietCell(win.state());
+    QVERIFY(cell >= 0);
+    win.click(win.cellAt(cell));
 }
 
 } // namespace

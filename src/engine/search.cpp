@@ -166,40 +166,65 @@ private:
         return Node<Above>(depth, alpha, beta, coin, moverCells, replyCells);
     }
 
+    // The coin about to move at a node, and what all its moves have in common.
+    struct Mover {
+        int coin, side, reply, again, weight;
+        int from;          // where the coin stands (OffBoard before it is played)
+        uint32_t fromMask; // that cell, which the move empties
+        uint32_t kept;     // the side's other coins
+        int codeBase;      // the side's code without this coin
+        uint32_t empty;    // the cells the coin may move to
+        uint32_t wins;     // those where it completes a winning figure
+    };
+
+    Mover MoverOf(int coin, uint32_t moverCells) const {
+        const CoinInfo& info = Coins[coin];
+        Mover m;
+        m.coin = coin;
+        m.side = info.side;
+        m.reply = info.reply;
+        m.again = info.again;
+        m.weight = info.weight;
+        m.from = coinAt_[coin];
+        m.fromMask = MaskOf(m.from);
+        m.kept = own_[m.side] & ~m.fromMask;
+        m.codeBase = code_[m.side] - m.from * info.weight;
+        m.empty = ~(own_[0] | own_[1]) & AllCells;
+        m.wins = moverCells & m.empty;
+        return m;
+    }
+
+    // The cells where the mover's side would win with its next coin once the mover stands on
+    // `to` (whose mask is `target`).
+    uint32_t AgainCells(const Mover& m, uint32_t target, int to) const {
+        return WinningCells(m.again, m.kept | target, m.codeBase + to * m.weight);
+    }
+
     // A node `Above` (three or more) plies above the limit, already counted. `moverCells` are
     // the cells where the side to move wins with `coin`, `replyCells` those where the
     // opponent's next coin would win; the latter become the child's own.
     template <int Above>
     int32_t Node(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
                  uint32_t replyCells) {
-        const CoinInfo& info = Coins[coin];
-        const int side = info.side;
-        const int reply = info.reply;
-        const int again = info.again;
-        const int from = coinAt_[coin];
-        const uint32_t fromMask = MaskOf(from);
-        const uint32_t kept = own_[side] & ~fromMask;
-        const int codeBase = code_[side] - from * info.weight; // the code without this coin
-        const uint32_t empty = ~(own_[0] | own_[1]) & AllCells;
-        const uint32_t wins = moverCells & empty;
+        const Mover m = MoverOf(coin, moverCells);
         int32_t best = -(winScore_ + 1);
-        for (uint32_t rest = empty; rest; rest &= rest - 1) {
+        for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
-            if (target & wins) return winScore_ - depth;
+            if (target & m.wins) return winScore_ - depth;
             const int to = std::countr_zero(target);
-            own_[side] = kept | target;
+            const uint32_t againCells = AgainCells(m, target, to);
+            own_[m.side] = m.kept | target;
             coinAt_[coin] = to;
-            if constexpr (Ordered) code_[side] = codeBase + to * info.weight;
-            const uint32_t againCells = WinningCells(again, own_[side], code_[side]);
+            if constexpr (Ordered) code_[m.side] = m.codeBase + to * m.weight;
             ++nodes_;
             int32_t score;
             if constexpr (Above == 3)
-                score = -TwoAboveLimit(depth + 1, -beta, -alpha, reply, replyCells, againCells);
+                score = -TwoAboveLimit(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
             else
-                score = -Node<Above - 1>(depth + 1, -beta, -alpha, reply, replyCells, againCells);
-            own_[side] = kept | fromMask;
-            coinAt_[coin] = from;
-            if constexpr (Ordered) code_[side] = codeBase + from * info.weight;
+                score = -Node<Above - 1>(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
+            own_[m.side] = m.kept | m.fromMask;
+            coinAt_[coin] = m.from;
+            if constexpr (Ordered) code_[m.side] = m.codeBase + m.from * m.weight;
             if (score > best) best = score;
             if (score >= beta) return score;
             if (score > alpha) alpha = score;
@@ -212,26 +237,15 @@ private:
     // side's next coin would win after the move.
     int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
                           uint32_t replyCells) {
-        const CoinInfo& info = Coins[coin];
-        const int side = info.side;
-        const int reply = info.reply;
-        const int again = info.again;
-        const int from = coinAt_[coin];
-        const uint32_t fromMask = MaskOf(from);
-        const uint32_t kept = own_[side] & ~fromMask;
-        const uint32_t replyFromMask = MaskOf(coinAt_[reply]);
-        const int codeBase = code_[side] - from * info.weight; // the code without this coin
-        const uint32_t empty = ~(own_[0] | own_[1]) & AllCells;
-        const uint32_t wins = moverCells & empty;
+        const Mover m = MoverOf(coin, moverCells);
+        const uint32_t replyFromMask = MaskOf(coinAt_[m.reply]);
         int32_t best = -(winScore_ + 1);
-        for (uint32_t rest = empty; rest; rest &= rest - 1) {
+        for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
-            if (target & wins) return winScore_ - depth;
-            const int to = std::countr_zero(target);
-            const uint32_t againCells =
-                WinningCells(again, kept | target, codeBase + to * info.weight);
+            if (target & m.wins) return winScore_ - depth;
+            const uint32_t againCells = AgainCells(m, target, std::countr_zero(target));
             ++nodes_;
-            const uint32_t replyEmpty = (empty & ~target) | fromMask;
+            const uint32_t replyEmpty = (m.empty & ~target) | m.fromMask;
             const int32_t score = -AboveLimit(depth + 1, -beta, -alpha, replyCells & replyEmpty,
                                               replyEmpty, replyFromMask, againCells);
             if (score > best) best = score;

@@ -62,6 +62,28 @@ inline GameState StartPosition(const std::vector<int>& cells, bool ordered = fal
     return state;
 }
 
+// The first empty cell, in cell order, where the coin to play would not end the game; -1 when
+// every move wins.
+inline int QuietCell(const GameState& s) {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (BoardAt(s, cell) != 0) continue;
+        GameState trial = s;
+        if (!PlayMove(trial, cell)) return cell;
+    }
+    return -1;
+}
+
+// Plays up to `count` moves onto random empty cells; stops early when one wins.
+inline void PlayRandomMoves(GameState& s, RandomSource& random, int count) {
+    for (int m = 0; m < count && !s.GameOver; ++m) {
+        int cell;
+        do {
+            cell = random.Below(CellCount);
+        } while (BoardAt(s, cell) != 0);
+        PlayMove(s, cell);
+    }
+}
+
 // The invariants that hold between any two events of a game.
 inline std::string InvariantFault(const GameState& s) {
     if (s.NextCoin < 1 || s.NextCoin > CoinCount) return "NextCoin out of range";
