@@ -59,7 +59,7 @@ void TfrmMain::RedrawBoard() {
     for (int cell = 0; cell < CellCount; ++cell) {
         const int coin = coinAt[size_t(cell)];
         const bool next = coin == Game.NextCoin && !Game.GameOver;
-        SetCellLook(cell, 13, next, next, coin % 2 == 1 ? clBlue : clRed,
+        SetCellLook(cell, 13, next, next, CoinColour(coin),
                     coin ? QString::number(coin) : QString());
     }
 }

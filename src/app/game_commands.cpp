@@ -63,20 +63,13 @@ void TfrmMain::btnNeuClick() {
     UpdateStatus();
 }
 
-void TfrmMain::StepBackThroughRecord(bool toStart) {
-    if (CanStepBack(Game)) {
+void TfrmMain::StepThroughRecord(bool back, bool all) {
+    if (back ? CanStepBack(Game) : CanStepForward(Game)) {
         ClearMarks();
-        RecordBack(Game, toStart);
-        RedrawBoard();
-        if (Game.AnalyzeMode) ShowEvaluation();
-    }
-    UpdateStatus();
-}
-
-void TfrmMain::StepForwardThroughRecord(bool toEnd) {
-    if (CanStepForward(Game)) {
-        ClearMarks();
-        RecordForward(Game, toEnd);
+        if (back)
+            RecordBack(Game, all);
+        else
+            RecordForward(Game, all);
         RedrawBoard();
         if (Game.AnalyzeMode) ShowEvaluation();
     }
@@ -84,19 +77,19 @@ void TfrmMain::StepForwardThroughRecord(bool toEnd) {
 }
 
 void TfrmMain::btnMoveBackClick() {
-    StepBackThroughRecord(false);
+    StepThroughRecord(true, false);
 }
 
 void TfrmMain::btnMoveToStartClick() {
-    StepBackThroughRecord(true);
+    StepThroughRecord(true, true);
 }
 
 void TfrmMain::btnMoveFwdClick() {
-    StepForwardThroughRecord(false);
+    StepThroughRecord(false, false);
 }
 
 void TfrmMain::btnMoveToEndClick() {
-    StepForwardThroughRecord(true);
+    StepThroughRecord(false, true);
 }
 
 // A new game with all six coins on random cells; no side may already hold a winning figure.

@@ -83,9 +83,9 @@ private:
     void Think(bool play);
     void ExecuteMove(int column, int row);
 
-    // Record stepping shared by the four record buttons.
-    void StepBackThroughRecord(bool toStart);
-    void StepForwardThroughRecord(bool toEnd);
+    // The four record buttons: one step or all the way, back or forward; when the guard refuses,
+    // only the status is refreshed.
+    void StepThroughRecord(bool back, bool all);
 
     // Hints and scores.
     enum class MarkKind { Hint, Score };
