@@ -140,13 +140,12 @@ public:
         const int reply = Coins[coin].reply;
         const uint32_t moverCells = WinningCells(coin, own_[side], code_[side]);
         const uint32_t replyCells = WinningCells(reply, own_[1 - side], code_[1 - side]);
-        const uint32_t empty = ~(own_[0] | own_[1]) & AllCells;
+        const Mover m = MoverOf(coin, moverCells);
         switch (limit_ - depth) {
         case 0:
-            return LeafValue(moverCells & empty, empty, beta, depth);
+            return LeafValue(m.wins, m.empty, beta, depth);
         case 1:
-            return AboveLimit(depth, alpha, beta, moverCells & empty, empty, MaskOf(coinAt_[coin]),
-                              replyCells);
+            return AboveLimit(depth, alpha, beta, m.wins, m.empty, m.fromMask, replyCells);
         case 2:
             return TwoAboveLimit(depth, alpha, beta, coin, moverCells, replyCells);
         default:
