@@ -317,11 +317,10 @@ void TestEngine::workedExamples() {
     if (play) {
         const int count = CollectCandidates(s);
         QCOMPARE(QList<int>(s.Candidates.begin(), s.Candidates.begin() + count), candidates);
-        s.ExpertMode = true;
         const int pick = candidates.first();
-        QCOMPARE(MoveLine(s, pick), "1. Move=" + CellName(pick) +
-                                        "   Value=" + std::to_string(winScore) +
-                                        "   Nodes=" + std::to_string(finalNodes));
+        QCOMPARE(MoveLine(s, pick, true), "1. Move=" + CellName(pick) +
+                                              "   Value=" + std::to_string(winScore) +
+                                              "   Nodes=" + std::to_string(finalNodes));
     }
 }
 
@@ -410,8 +409,7 @@ void TestEngine::moveLine() {
     s.MoveNo = moveNo;
     s.RootEval[cell] = score;
     s.NodeCount = nodes;
-    s.ExpertMode = expert;
-    QCOMPARE(QString::fromStdString(MoveLine(s, cell)), expected);
+    QCOMPARE(QString::fromStdString(MoveLine(s, cell, expert)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

@@ -18,6 +18,7 @@ private slots:
     void winningMoveStillPassesTheTurn();
     void recordHoldsAThousandMoves();
     void newGameKeepsOptionsAndLevel();
+    void checkWinAgainstTheLines();
     void checkWin_data();
     void checkWin();
     void randomStartRedrawsWonPositions_data();
@@ -149,6 +150,76 @@ void TestRules::newGameKeepsOptionsAndLevel() {
         QCOMPARE(BoardAt(s, cell), 0);
 }
 
+namespace {
+
+// The eight lines as end, middle, end.
+constexpr int Lines[8][3] = {
+    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, // the columns a, b, c
+    {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, // the rows 3, 2, 1
+    {0, 4, 8}, {2, 4, 6},            // the diagonals
+};
+
+// Whether one side's coins on `first`, `middle` and `third` (-1 off the board) form its
+// figure: any line under the free rules; under the ordered rules the middle coin in the middle
+// of a line and the other two on its ends, either way round.
+bool FormsFigure(int first, int middle, int third, bool ordered) {
+    for (const auto& line : Lines) {
+        if (ordered) {
+            if (middle == line[1] &&
+                ((first == line[0] && third == line[2]) || (first == line[2] && third == line[0])))
+                return true;
+        } else {
+            const auto on = [&](int cell) {
+                return cell == first || cell == middle || cell == third;
+            };
+            if (on(line[0]) && on(line[1]) && on(line[2])) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Every placement of a side's three coins, each on a cell or off the board, under both rule
+// sets, against the lines themselves; the other side's coins stand on cells that spoil nothing.
+void TestRules::checkWinAgainstTheLines() {
+    int figures[2] = {0, 0};
+    for (const bool ordered : {false, true}) {
+        for (const int32_t side : {Blue, Red}) {
+            const int firstCoin = side == Blue ? 1 : 2;
+            for (int first = -1; first < CellCount; ++first) {
+                for (int middle = -1; middle < CellCount; ++middle) {
+                    for (int third = -1; third < CellCount; ++third) {
+                        const int at[3] = {first, middle, third};
+                        if ((first != -1 && (first == middle || first == third)) ||
+                            (middle != -1 && middle == third))
+                            continue;
+                        GameState s = StartUpState();
+                        s.OrderedCoins = ordered;
+                        for (int r = 0; r < 3; ++r) {
+                            s.CoinPos[firstCoin + 2 * r] = at[r];
+                            if (at[r] != -1) BoardAt(s, at[r]) = side;
+                        }
+                        const bool expected = FormsFigure(first, middle, third, ordered);
+                        figures[ordered] += expected;
+                        QVERIFY2(CheckWin(s, side) == expected,
+                                 qPrintable(QString("%1 rules, side %2, coins on %3 %4 %5")
+                                                .arg(ordered ? "ordered" : "free")
+                                                .arg(side)
+                                                .arg(first)
+                                                .arg(middle)
+                                                .arg(third)));
+                        QVERIFY(!CheckWin(s, -side)); // the other side has no coin down
+                    }
+                }
+            }
+        }
+    }
+    // Per side: 8 lines times 3! orders of the coins; in order, 8 lines times 2 directions.
+    QCOMPARE(figures[false], 2 * 8 * 6);
+    QCOMPARE(figures[true], 2 * 8 * 2);
+}
+
 void TestRules::checkWin_data() {
     QTest::addColumn<QList<int>>("cells"); // cells of coins 1..6, -1 when off the board
     QTest::addColumn<bool>("ordered");
@@ -156,43 +227,14 @@ void TestRules::checkWin_data() {
     QTest::addColumn<bool>("redWins");
 
     using C = QList<int>;
-    // Free rules: any three coins of a side in a line.
     QTest::newRow("free: Blue on the falling diagonal, numbers in any order")
         << C{8, 1, 0, 3, 4, 7} << false << true << false;
-    QTest::newRow("free: Red on the bottom row") << C{0, 2, 4, 5, 6, 8} << false << false << true;
-    QTest::newRow("free: every line through the centre")
-        << C{1, 0, 4, 2, 7, 3} << false << true << false;
-    QTest::newRow("free: top row") << C{0, 1, 3, 2, 6, 4} << false << true << false;
-    QTest::newRow("free: left column") << C{0, 3, 1, 4, 2, 8} << false << true << false;
-    QTest::newRow("free: right column") << C{6, 0, 7, 1, 8, 3} << false << true << false;
-    QTest::newRow("free: rising diagonal for Red") << C{0, 2, 1, 4, 3, 6} << false << false << true;
-    QTest::newRow("free: no line") << C{0, 1, 5, 2, 7, 4} << false << false << false;
-    QTest::newRow("free: two coins only") << C{0, 1, 4, -1, -1, -1} << false << false << false;
-
-    // Ordered rules: the middle coin in the middle of the line, the other two on its ends.
-    QTest::newRow("ordered: Blue 3 in the centre, 1 and 5 on the rising diagonal")
-        << C{2, 0, 4, 1, 6, 3} << true << true << false;
-    QTest::newRow("ordered: the same with 1 and 5 swapped")
-        << C{6, 0, 4, 1, 2, 3} << true << true << false;
-    QTest::newRow("ordered: the same cells with coin 1 in the centre")
+    QTest::newRow("ordered: the same line with coin 1 in the centre is no figure")
         << C{4, 0, 2, 1, 6, 3} << true << false << false;
-    QTest::newRow("ordered: Red 4 on c2, 2 and 6 on c3 and c1")
-        << C{0, 6, 1, 7, 3, 8} << true << false << true;
-    QTest::newRow("ordered: Red 4 on a corner never wins")
-        << C{0, 7, 1, 6, 3, 8} << true << false << false;
-    QTest::newRow("ordered: left column") << C{0, 3, 1, 4, 2, 8} << true << true << false;
-    QTest::newRow("ordered: top row reversed") << C{6, 1, 3, 2, 0, 4} << true << true << false;
-    QTest::newRow("ordered: bottom row") << C{8, 0, 5, 1, 2, 3} << true << true << false;
-    QTest::newRow("ordered: middle row through the centre")
-        << C{1, 0, 4, 2, 7, 3} << true << true << false;
     QTest::newRow("ordered: both sides in a line, middle coins off the middle")
         << C{1, 3, 0, 5, 2, 4} << true << false << false;
-    QTest::newRow("ordered: Blue's third coin not yet placed")
-        << C{0, 1, 4, 2, -1, -1} << true << false << false;
     QTest::newRow("ordered: Red's third coin not yet placed")
         << C{0, 6, 1, 7, 3, -1} << true << false << false;
-    QTest::newRow("ordered: ends not on a line with the middle")
-        << C{0, 1, 4, 2, 7, 3} << true << false << false;
 }
 
 void TestRules::checkWin() {
@@ -260,7 +302,7 @@ void TestRules::randomStartIsNeverWon() {
         GameState s = StartUpState();
         s.OrderedCoins = ordered;
         for (int i = 0; i < 500; ++i) {
-            PlayMove(s, CellFromName("b2"));
+            PlayMove(s, QuietCell(s)); // a game in progress is discarded
             PlaceRandomStart(s, random);
             QCOMPARE(InvariantFault(s), std::string());
             QCOMPARE(s.CoinPos[6] == -1, false);

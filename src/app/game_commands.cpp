@@ -40,7 +40,7 @@ void TfrmMain::Think(bool play) {
     if (!play) return;
     const int count = CollectCandidates(Game);
     const int pick = PickCandidate(Game, count, *Random);
-    AddLog(QString::fromStdString(MoveLine(Game, pick)));
+    AddLog(QString::fromStdString(MoveLine(Game, pick, Game.ExpertMode)));
     ExecuteMove(pick / 3, pick % 3);
     if (Game.AnalyzeMode) ShowEvaluation();
 }

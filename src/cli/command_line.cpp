@@ -114,7 +114,7 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
         } else if (option == "--level") {
             if (!value(text)) return std::nullopt;
             int level = 0;
-            if (!ParseWhole(text, level) || level < 1 || level > 20) {
+            if (!ParseWhole(text, level) || level < MinLevel || level > MaxLevel) {
                 error = "level " + Quoted(text) + " is not a whole number from 1 to 20";
                 return std::nullopt;
             }

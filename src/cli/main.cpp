@@ -30,17 +30,6 @@ private:
     bool empty_ = true;
 };
 
-// The log of a run that shows no log lines.
-class SilentLog final : public AnalysisLog {
-public:
-    void AddLog(const std::string&) override { empty_ = false; }
-    void ClearLog() override { empty_ = true; }
-    bool IsEmpty() const override { return empty_; }
-
-private:
-    bool empty_ = true;
-};
-
 int Analyse(const CliRequest& request) {
     std::string error;
     auto position = BuildPosition(request, error);
@@ -52,7 +41,6 @@ int Analyse(const CliRequest& request) {
     state.Level = request.level.value_or(DefaultLevel(request.ordered));
     state.BestMove = request.best;
     state.ShowLog = request.log;
-    state.ExpertMode = request.log; // the trace is only on offer in expert mode
 
     StdoutLog log(request.log);
     const auto started = std::chrono::steady_clock::now();
@@ -72,7 +60,7 @@ int Analyse(const CliRequest& request) {
         SeededRandom random(request.seed.value_or(std::random_device{}()));
         const int pick = PickCandidate(state, count, random);
         std::printf("move %s\n", CellName(pick).c_str());
-        log.AddLog(MoveLine(state, pick));
+        log.AddLog(MoveLine(state, pick, true));
     }
     std::printf("nodes %d\n", int(state.NodeCount));
     std::fflush(stdout);
@@ -82,7 +70,7 @@ int Analyse(const CliRequest& request) {
 
 // Analyses the fixed benchmark positions; the node total is the engine's signature.
 int Bench() {
-    SilentLog log;
+    NullLog log;
     int64_t nodes = 0;
     std::chrono::duration<double> total{};
     for (BenchPosition& position : BenchPositions()) {

@@ -11,3 +11,11 @@ public:
     virtual void ClearLog() = 0;
     virtual bool IsEmpty() const = 0;
 };
+
+// The log of a run that shows no log lines: the benchmark's, for instance.
+class NullLog final : public AnalysisLog {
+public:
+    void AddLog(const std::string&) override {}
+    void ClearLog() override {}
+    bool IsEmpty() const override { return true; }
+};

@@ -38,9 +38,9 @@ int PickCandidate(const GameState& state, int count, RandomSource& random) {
     return state.Candidates[random.Below(count)];
 }
 
-std::string MoveLine(const GameState& state, int cell) {
+std::string MoveLine(const GameState& state, int cell, bool withScore) {
     std::string line = std::to_string(state.MoveNo) + ". Move=" + CellName(cell);
-    if (state.ExpertMode)
+    if (withScore)
         line += "   Value=" + std::to_string(state.RootEval[cell]) +
                 "   Nodes=" + std::to_string(state.NodeCount);
     return line;

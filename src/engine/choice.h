@@ -18,5 +18,5 @@ int CollectCandidates(GameState& state);
 int PickCandidate(const GameState& state, int count, RandomSource& random);
 
 // The log line of the computer's move onto `cell`, written before the move is played:
-// "12. Move=b2", and in expert mode its score and the analysis's node count as well.
-std::string MoveLine(const GameState& state, int cell);
+// "12. Move=b2", and `withScore` adds the cell's score and the analysis's node count.
+std::string MoveLine(const GameState& state, int cell, bool withScore);

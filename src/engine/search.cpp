@@ -23,6 +23,7 @@
 #include "game/win.h"
 
 #include <bit>
+#include <cassert>
 #include <stdexcept>
 
 namespace {
@@ -167,7 +168,7 @@ private:
 
     // The coin about to move at a node, and what all its moves have in common.
     struct Mover {
-        int coin, side, reply, again, weight;
+        int side, reply, again, weight;
         int from;          // where the coin stands (OffBoard before it is played)
         uint32_t fromMask; // that cell, which the move empties
         uint32_t kept;     // the side's other coins
@@ -179,7 +180,6 @@ private:
     Mover MoverOf(int coin, uint32_t moverCells) const {
         const CoinInfo& info = Coins[coin];
         Mover m;
-        m.coin = coin;
         m.side = info.side;
         m.reply = info.reply;
         m.again = info.again;
@@ -323,7 +323,10 @@ int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta) 
 } // namespace
 
 // `side` is always the owner of NextCoin, which the compact search reads instead.
-int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t) {
+int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
+               [[maybe_unused]] int32_t side) {
+    assert(side == CoinOwner(state.NextCoin));
+    assert(depth >= 1 && alpha <= beta);
     if (depth > state.DepthLimit) return 0;
     if (state.DepthLimit - depth > MaxPliesAbove)
         throw std::out_of_range("Search: the ply limit lies too far below the node");

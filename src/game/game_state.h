@@ -12,6 +12,10 @@ inline constexpr int CoinCount = 6;
 inline constexpr int CellCount = 9;
 inline constexpr int HistorySize = 1000;
 
+// The levels on offer: the number of deepening passes of an analysis.
+inline constexpr int32_t MinLevel = 1;
+inline constexpr int32_t MaxLevel = 20;
+
 // The score of a win before the ply is subtracted; -(WinScore + 1) marks an occupied cell.
 inline constexpr int32_t DefaultWinScore = 100;
 
@@ -24,20 +28,27 @@ struct MoveEntry {
 // Everything the game knows: the position twice (by cell and by coin), the record, the working
 // values of the search and the option flags. Cells are numbered column * 3 + row.
 struct GameState {
-    std::array<std::array<int32_t, 3>, 3> Board{};    // [column][row]: +1, -1 or 0
-    std::array<int32_t, CoinCount + 1> CoinPos{};     // [1..6]: cell of coin k, or -1
-    std::array<MoveEntry, HistorySize + 1> History{}; // [1..1000]: entry k played at MoveNo k
+    // The position: who stands where, which coin and side move next, whether the game is won.
+    std::array<std::array<int32_t, 3>, 3> Board{}; // [column][row]: +1, -1 or 0
+    std::array<int32_t, CoinCount + 1> CoinPos{};  // [1..6]: cell of coin k, or -1
+    int32_t NextCoin = 0;
+    int32_t SideToMove = 0;
+    bool GameOver = false;
+
+    // The record: entry k is the move played at MoveNo k; the line ends before LineEnd.
+    std::array<MoveEntry, HistorySize + 1> History{}; // [1..1000]
+    int32_t MoveNo = 0;
+    int32_t LineEnd = 0;
+
+    // The search's working values: the last analysis's scores and counts, the move choice.
     std::array<int32_t, CellCount> RootEval{};
     std::array<int32_t, CellCount> Candidates{};
     int32_t WinScore = 0;
-    int32_t SideToMove = 0;
     int32_t DepthLimit = 0;
     int32_t NodeCount = 0;
+
+    // The options, each mirrored from its control in the window.
     int32_t Level = 0;
-    int32_t NextCoin = 0;
-    int32_t MoveNo = 0;
-    int32_t LineEnd = 0;
-    bool GameOver = false;
     bool ShowLog = false;
     bool OrderedCoins = false;
     bool BestMove = false;

@@ -3,6 +3,9 @@
 #include "win.h"
 
 bool PlayMove(GameState& state, int cell) {
+    assert(!state.GameOver);
+    assert(cell >= 0 && cell < CellCount && BoardAt(state, cell) == 0);
+    assert(state.SideToMove == CoinOwner(state.NextCoin));
     const int from = state.CoinPos[state.NextCoin];
     BoardAt(state, cell) = state.SideToMove;
     PlaceCoin(state, from, cell);

@@ -2,9 +2,13 @@
 
 #include "game_state.h"
 
+#include <cassert>
+
 // Moves the coin NextCoin from `from` (or from off the board, -1) to `to` and advances NextCoin.
 // Clears the source cell; the caller has already set the target cell to the mover's side.
 inline void PlaceCoin(GameState& state, int from, int to) {
+    assert(from == state.CoinPos[state.NextCoin]);
+    assert(to >= 0 && to < CellCount && to != from);
     if (from != -1) BoardAt(state, from) = 0;
     state.CoinPos[state.NextCoin] = to;
     state.NextCoin = NextInCycle(state.NextCoin);
@@ -13,6 +17,8 @@ inline void PlaceCoin(GameState& state, int from, int to) {
 // The exact inverse of PlaceCoin for the coin played last; the caller has already emptied the
 // cell that the coin occupied.
 inline void TakeBackCoin(GameState& state, int from, int32_t side) {
+    assert(from >= -1 && from < CellCount);
+    assert(side == CoinOwner(PreviousInCycle(state.NextCoin)));
     state.NextCoin = PreviousInCycle(state.NextCoin);
     state.CoinPos[state.NextCoin] = from;
     if (from != -1) BoardAt(state, from) = side;
@@ -20,7 +26,7 @@ inline void TakeBackCoin(GameState& state, int from, int32_t side) {
 
 // Plays NextCoin onto the empty cell as a real move: records it (up to entry 1000), ends the
 // line there, tests the mover's win and passes the turn. True when the move won the game.
-// The caller guarantees that the game is not over and the cell is empty.
+// Requires a game in play and an empty cell.
 bool PlayMove(GameState& state, int cell);
 
 // Empties the board and the record with Blue's coin 1 to play; options and level stay.

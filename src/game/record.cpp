@@ -3,7 +3,10 @@
 #include "moves.h"
 #include "win.h"
 
+#include <cassert>
+
 void StepBack(GameState& state) {
+    assert(CanStepBack(state));
     state.SideToMove = -state.SideToMove;
     state.MoveNo -= 1;
     const MoveEntry entry = state.History[state.MoveNo];
@@ -12,6 +15,7 @@ void StepBack(GameState& state) {
 }
 
 void StepForward(GameState& state) {
+    assert(CanStepForward(state));
     const MoveEntry entry = state.History[state.MoveNo];
     BoardAt(state, entry.To) = state.SideToMove;
     PlaceCoin(state, entry.From, entry.To);
@@ -21,6 +25,7 @@ void StepForward(GameState& state) {
 }
 
 void RecordBack(GameState& state, bool toStart) {
+    assert(CanStepBack(state));
     if (state.MoveNo == state.LineEnd) state.GameOver = false;
     do {
         StepBack(state);
@@ -28,6 +33,7 @@ void RecordBack(GameState& state, bool toStart) {
 }
 
 void RecordForward(GameState& state, bool toEnd) {
+    assert(CanStepForward(state));
     do {
         StepForward(state);
     } while (toEnd && state.MoveNo < state.LineEnd);

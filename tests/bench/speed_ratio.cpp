@@ -17,13 +17,6 @@
 
 namespace {
 
-class NoLog final : public AnalysisLog {
-public:
-    void AddLog(const std::string&) override {}
-    void ClearLog() override {}
-    bool IsEmpty() const override { return true; }
-};
-
 // The processor time of this thread, which leaves out the time the machine gave to others.
 double ThreadSeconds() {
     timespec now{};
@@ -45,7 +38,7 @@ template <typename Analyse> double Timed(GameState& state, Analyse analyse) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    NoLog log;
+    NullLog log;
     double plainTotal = 0, engineTotal = 0;
     bool same = true;
     std::printf("%-68s %10s %9s %9s %6s\n", "position", "nodes", "plain s", "engine s", "ratio");
