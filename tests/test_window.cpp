@@ -5,9 +5,9 @@
 #include "level_box.h"
 #include "log_panel.h"
 #include "look.h"
+#include "main_window.h"
 #include "support/test_support.h"
 #include "support/window_driver.h"
-#include "tfrm_main.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,21 +1,52 @@
 // The board view: the coins on the cell buttons, the highlight of the coin to play next, the
-// win announcement and the status beside "Next Move:".
+// hint and score marks on the empty cells, and the number of the next coin.
+
+#include "board_view.h"
 
 #include "colours.h"
-#include "log_panel.h"
-#include "tfrm_main.h"
+#include "look.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 
-void TfrmMain::SetCellLook(int cell, int points, bool bold, bool underline, QColor colour,
-                           const QString& caption) {
-    QToolButton* button = CellButton(cell);
+namespace {
+
+// The look of a coin on the board, and of its digit when it is the next to play.
+constexpr CellLook CoinLook{13, false, false};
+constexpr CellLook NextCoinLook{13, true, true};
+
+QString Digit(int coin) {
+    return QString::number(coin);
+}
+
+} // namespace
+
+BoardView::BoardView(QWidget* window) : QObject(window) {
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            const int cell = column * 3 + row;
+            auto* button = new QToolButton(window);
+            button->setObjectName(QStringLiteral("cell%1").arg(cell));
+            button->setGeometry(column * 30 + 3, row * 30 + 23, 30, 30);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAutoRaise(false);
+            button->setProperty("Tag", cell);
+            connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
+            cells[size_t(cell)] = button;
+        }
+    }
+    nextCoinLabel = new QLabel(window);
+    nextCoinLabel->setObjectName(QStringLiteral("Label2"));
+    nextCoinLabel->setGeometry(75, 114, 4, 16);
+    nextCoinLabel->setFont(LayoutFont(13));
+}
+
+void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QString& caption) {
+    QToolButton* button = cells[size_t(cell)];
     QFont font = button->font();
-    font.setPointSize(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
+    font.setPointSize(look.points);
+    font.setBold(look.bold);
+    font.setUnderline(look.underline);
     font.setItalic(false);
     font.setStrikeOut(false);
     button->setFont(font);
@@ -23,57 +54,97 @@ void TfrmMain::SetCellLook(int cell, int points, bool bold, bool underline, QCol
     button->setText(caption);
 }
 
-// Draws the coin NextCoin on the target cell in the coin style and empties the cell it leaves.
-void TfrmMain::ShowMove(int cell) {
-    const int coin = Game.NextCoin;
-    const int from = Game.CoinPos[coin];
-    SetCellLook(cell, 13, false, false, CoinColour(coin), QString::number(coin));
-    if (from != -1) CellButton(from)->setText(QString());
+void BoardView::setShown(int cell, const Shown& now) {
+    shown[size_t(cell)] = now;
 }
 
-// Highlights the coin to play next, once it stands on the board and the game goes on.
-void TfrmMain::MarkNextCoin() {
-    const int coin = Game.NextCoin;
-    const int cell = Game.CoinPos[coin];
-    if (cell == -1 || Game.GameOver) return;
-    QToolButton* button = CellButton(cell);
+void BoardView::showMove(const GameState& state, int cell) {
+    const int coin = state.NextCoin;
+    const int from = state.CoinPos[coin];
+    setCell(cell, CoinLook, CoinColour(coin), Digit(coin));
+    setShown(cell, {coin, false, {}});
+    if (from != -1) {
+        cells[size_t(from)]->setText(QString());
+        setShown(from, {});
+    }
+}
+
+void BoardView::markNextCoin(const GameState& state) {
+    const int coin = state.NextCoin;
+    const int cell = state.CoinPos[coin];
+    if (cell == -1 || state.GameOver) return;
+    QToolButton* button = cells[size_t(cell)];
     QFont font = button->font();
     font.setBold(true);
     font.setUnderline(true);
     button->setFont(font);
-    button->setText(QString::number(coin));
+    button->setText(Digit(coin));
+    setShown(cell, {coin, true, {}});
 }
 
-void TfrmMain::AnnounceWin(int32_t side) {
-    AddLog(QString());
-    AddLog(side == Blue ? QStringLiteral("Blue has won!") : QStringLiteral("Red has won!"));
-    Beep();
-}
-
-// Repaints all nine cells from the coin positions: every mark goes, the coin to play is
-// highlighted unless the game is over.
-void TfrmMain::RedrawBoard() {
+void BoardView::redraw(const GameState& state) {
     std::array<int, CellCount> coinAt{};
     for (int coin = 1; coin <= CoinCount; ++coin)
-        if (Game.CoinPos[coin] != -1) coinAt[size_t(Game.CoinPos[coin])] = coin;
+        if (state.CoinPos[coin] != -1) coinAt[size_t(state.CoinPos[coin])] = coin;
     for (int cell = 0; cell < CellCount; ++cell) {
         const int coin = coinAt[size_t(cell)];
-        const bool next = coin == Game.NextCoin && !Game.GameOver;
-        SetCellLook(cell, 13, next, next, CoinColour(coin),
-                    coin ? QString::number(coin) : QString());
+        const bool next = coin == state.NextCoin && !state.GameOver;
+        setCell(cell, next ? NextCoinLook : CoinLook, CoinColour(coin),
+                coin ? Digit(coin) : QString());
+        setShown(cell, {coin, next, {}});
     }
 }
 
-// Empties the caption of every empty cell, unless the game is over.
-void TfrmMain::ClearMarks() {
-    if (Game.GameOver) return;
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (BoardAt(Game, cell) == 0) CellButton(cell)->setText(QString());
+void BoardView::clearMarks(const GameState& state) {
+    if (state.GameOver) return;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (BoardAt(state, cell) != 0) continue;
+        cells[size_t(cell)]->setText(QString());
+        setShown(cell, {});
+    }
 }
 
-void TfrmMain::UpdateStatus() {
-    SetTextColour(Label2, CoinColour(Game.NextCoin));
-    Label2->setText(Game.GameOver ? QString() : QString::number(Game.NextCoin));
-    Label2->adjustSize();
-    btnZiehe->setEnabled(Game.ExpertMode || Game.MoveNo == 1);
+void BoardView::clearAll() {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        cells[size_t(cell)]->setText(QString());
+        setShown(cell, {});
+    }
+}
+
+// A hint is a sign in the side's colour ("+" wins, "-" loses) or, for an undecided cell, an
+// invisible " "; a score is the number itself in small black digits.
+void BoardView::writeMarks(const GameState& state, MarkKind kind) {
+    const QColor sideColour = state.SideToMove == Blue ? clBlue : clRed;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (BoardAt(state, cell) != 0) continue;
+        const int32_t score = state.RootEval[size_t(cell)];
+        QString caption;
+        if (kind == MarkKind::Score) {
+            caption = QString::number(score);
+            setCell(cell, {8, false, false}, clBlack, caption);
+        } else if (score > 0) {
+            caption = QStringLiteral("+");
+            setCell(cell, {14, true, false}, sideColour, caption);
+        } else if (score < 0) {
+            caption = QStringLiteral("-");
+            setCell(cell, {24, false, false}, sideColour, caption);
+        } else {
+            caption = QStringLiteral(" ");
+            setCell(cell, {8, false, false}, clBlack, caption);
+        }
+        setShown(cell, {0, false, caption});
+    }
+}
+
+int BoardView::unmarkedEmptyCells(const GameState& state) const {
+    int count = 0;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (BoardAt(state, cell) == 0 && shown[size_t(cell)].mark.isEmpty()) ++count;
+    return count;
+}
+
+void BoardView::showNextCoin(const GameState& state) {
+    SetTextColour(nextCoinLabel, CoinColour(state.NextCoin));
+    nextCoinLabel->setText(state.GameOver ? QString() : Digit(state.NextCoin));
+    nextCoinLabel->adjustSize();
 }

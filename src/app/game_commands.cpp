@@ -1,5 +1,5 @@
-// The play itself: a click on a cell and the computer's answer, "Move", "New", the four record
-// buttons and "Random".
+// Playing: a click on a cell and the computer's answer, "Move", "New", the four record buttons
+// and "Random".
 
 #include "engine/analysis.h"
 #include "engine/choice.h"
@@ -7,96 +7,110 @@
 #include "game/random_start.h"
 #include "game/record.h"
 #include "log_panel.h"
-#include "tfrm_main.h"
+#include "main_window.h"
 
-#include <QToolButton>
+#include <QPushButton>
 
 // One whole move of NextCoin onto the empty cell, the human's or the computer's: drawn, played
 // and recorded, announced when it wins, and the next coin highlighted.
-void TfrmMain::PlayWholeMove(int cell) {
-    ShowMove(cell);
-    if (PlayMove(Game, cell)) AnnounceWin(-Game.SideToMove);
-    MarkNextCoin();
+void MainWindow::playWholeMove(int cell) {
+    board->showMove(game, cell);
+    if (PlayMove(game, cell)) announceWin(-game.SideToMove);
+    board->markNextCoin(game);
 }
 
-void TfrmMain::BoardOnClick(QAbstractButton* sender) {
-    ClearMarks();
-    if (!Game.GameOver && sender->text().isEmpty()) {
-        PlayWholeMove(sender->property("Tag").toInt());
-        if (!Game.GameOver) {
-            if (!Game.SetupMode)
-                Think(true);
-            else if (Game.AnalyzeMode)
-                ShowEvaluation();
+// An empty line and the winner's message in the log, and the alert sound.
+void MainWindow::announceWin(int32_t side) {
+    log->AddLog("");
+    log->AddLog(side == Blue ? "Blue has won!" : "Red has won!");
+    beep();
+}
+
+void MainWindow::onCellClicked(int cell) {
+    board->clearMarks(game);
+    if (!game.GameOver && BoardAt(game, cell) == 0) {
+        playWholeMove(cell);
+        if (!game.GameOver) {
+            if (!game.SetupMode)
+                think(true);
+            else if (game.AnalyzeMode)
+                showEvaluation();
         }
     }
-    UpdateStatus();
+    updateStatus();
 }
 
 // The computer player: the analysis of every cell, and with `play` the choice among the
 // qualifying cells, the move line and the move itself.
-void TfrmMain::Think(bool play) {
-    AnalyseRoot(Game, play, *mmoLog);
+void MainWindow::think(bool play) {
+    AnalyseRoot(game, play, *log);
     if (!play) return;
-    const int count = CollectCandidates(Game);
-    const int pick = PickCandidate(Game, count, *Random);
-    AddLog(QString::fromStdString(MoveLine(Game, pick, Game.ExpertMode)));
-    ExecuteMove(pick / 3, pick % 3);
-    if (Game.AnalyzeMode) ShowEvaluation();
+    const int count = CollectCandidates(game);
+    const int pick = PickCandidate(game, count, random);
+    log->AddLog(MoveLine(game, pick, game.ExpertMode));
+    playWholeMove(pick);
+    if (game.AnalyzeMode) showEvaluation();
 }
 
-void TfrmMain::ExecuteMove(int column, int row) {
-    PlayWholeMove(column * 3 + row);
+void MainWindow::onMoveClicked() {
+    board->clearMarks(game);
+    if (!game.GameOver) think(true);
+    updateStatus();
 }
 
-void TfrmMain::btnZieheClick() {
-    ClearMarks();
-    if (!Game.GameOver) Think(true);
-    UpdateStatus();
+void MainWindow::onNewClicked() {
+    NewGame(game);
+    board->clearAll();
+    log->ClearLog();
+    updateStatus();
 }
 
-void TfrmMain::btnNeuClick() {
-    NewGame(Game);
-    for (int cell = 0; cell < CellCount; ++cell)
-        CellButton(cell)->setText(QString());
-    ClearLog();
-    UpdateStatus();
-}
-
-void TfrmMain::StepThroughRecord(bool back, bool all) {
-    if (back ? CanStepBack(Game) : CanStepForward(Game)) {
-        ClearMarks();
+// One step or all the way, back or forward; when the guard refuses, only the status is
+// refreshed.
+void MainWindow::stepThroughRecord(bool back, bool all) {
+    if (back ? CanStepBack(game) : CanStepForward(game)) {
+        board->clearMarks(game);
         if (back)
-            RecordBack(Game, all);
+            RecordBack(game, all);
         else
-            RecordForward(Game, all);
-        RedrawBoard();
-        if (Game.AnalyzeMode) ShowEvaluation();
+            RecordForward(game, all);
+        board->redraw(game);
+        if (game.AnalyzeMode) showEvaluation();
     }
-    UpdateStatus();
+    updateStatus();
 }
 
-void TfrmMain::btnMoveBackClick() {
-    StepThroughRecord(true, false);
+void MainWindow::onToStartClicked() {
+    stepThroughRecord(true, true);
 }
 
-void TfrmMain::btnMoveToStartClick() {
-    StepThroughRecord(true, true);
+void MainWindow::onBackClicked() {
+    stepThroughRecord(true, false);
 }
 
-void TfrmMain::btnMoveFwdClick() {
-    StepThroughRecord(false, false);
+void MainWindow::onForwardClicked() {
+    stepThroughRecord(false, false);
 }
 
-void TfrmMain::btnMoveToEndClick() {
-    StepThroughRecord(false, true);
+void MainWindow::onToEndClicked() {
+    stepThroughRecord(false, true);
 }
 
 // A new game with all six coins on random cells; no side may already hold a winning figure.
-void TfrmMain::btnZufallClick() {
-    btnNeuClick();
-    PlaceRandomStart(Game, *Random);
-    RedrawBoard();
-    if (Game.AnalyzeMode) ShowEvaluation();
-    UpdateStatus();
+void MainWindow::onRandomClicked() {
+    onNewClicked();
+    PlaceRandomStart(game, random);
+    board->redraw(game);
+    if (game.AnalyzeMode) showEvaluation();
+    updateStatus();
+}
+
+// The "Move" button is there for the computer to open the game, or always in expert mode.
+bool MainWindow::moveEnabled() const {
+    return game.ExpertMode || game.MoveNo == 1;
+}
+
+void MainWindow::updateStatus() {
+    board->showNextCoin(game);
+    moveButton->setEnabled(moveEnabled());
 }

@@ -1,67 +1,41 @@
 // "Hint", "Eval" and "Analyze Mode": the computer's judgement of every empty cell, written into
 // the cells as signs or scores.
 
-#include "colours.h"
-#include "game/game_state.h"
-#include "tfrm_main.h"
-
-#include <QToolButton>
-
-int TfrmMain::EmptyCaptionCount() const {
-    int count = 0;
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (CellButton(cell)->text().isEmpty()) ++count;
-    return count;
-}
-
-// Writes the marks of the last analysis into the empty cells: a sign for a hint ("+" wins,
-// "-" loses, an invisible " " undecided), the score itself for an evaluation.
-void TfrmMain::WriteMarks(MarkKind kind) {
-    const QColor sideColour = Game.SideToMove == Blue ? clBlue : clRed;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(Game, cell) != 0) continue;
-        const int32_t score = Game.RootEval[cell];
-        if (kind == MarkKind::Score)
-            SetCellLook(cell, 8, false, false, clBlack, QString::number(score));
-        else if (score > 0)
-            SetCellLook(cell, 14, true, false, sideColour, QStringLiteral("+"));
-        else if (score < 0)
-            SetCellLook(cell, 24, false, false, sideColour, QStringLiteral("-"));
-        else
-            SetCellLook(cell, 8, false, false, clBlack, QStringLiteral(" "));
-    }
-}
+#include "main_window.h"
 
 // Shows the marks of `kind`, or removes every mark when each empty cell already carries one.
-void TfrmMain::ToggleMarks(MarkKind kind) {
-    if (Game.GameOver) return;
-    if (EmptyCaptionCount() == 0) {
-        ClearMarks();
+void MainWindow::toggleMarks(BoardView::MarkKind kind) {
+    if (game.GameOver) return;
+    if (board->unmarkedEmptyCells(game) == 0) {
+        board->clearMarks(game);
         return;
     }
-    Think(false);
-    WriteMarks(kind);
+    think(false);
+    board->writeMarks(game, kind);
 }
 
-void TfrmMain::btnHintClick() {
-    ToggleMarks(MarkKind::Hint);
+void MainWindow::onHintClicked() {
+    toggleMarks(BoardView::MarkKind::Hint);
 }
 
-void TfrmMain::ShowEvaluation() {
-    ToggleMarks(MarkKind::Score);
+// "Eval", and the refresh of the scores after every change of position in analyze mode.
+void MainWindow::showEvaluation() {
+    toggleMarks(BoardView::MarkKind::Score);
 }
 
-void TfrmMain::btnEvalClick() {
-    ShowEvaluation();
+void MainWindow::onEvalClicked() {
+    showEvaluation();
 }
 
-void TfrmMain::chkAnalyzeClick() {
-    Game.AnalyzeMode = !Game.AnalyzeMode;
-    if (!Game.AnalyzeMode) {
-        ClearMarks();
+// Switched on, the mode shows the scores at once unless every empty cell is marked already;
+// switched off, it removes every mark.
+void MainWindow::onAnalyzeModeToggled(bool checked) {
+    game.AnalyzeMode = checked;
+    if (!checked) {
+        board->clearMarks(game);
         return;
     }
-    if (Game.GameOver || EmptyCaptionCount() == 0) return;
-    Think(false);
-    WriteMarks(MarkKind::Score);
+    if (game.GameOver || board->unmarkedEmptyCells(game) == 0) return;
+    think(false);
+    board->writeMarks(game, BoardView::MarkKind::Score);
 }

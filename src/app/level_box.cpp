@@ -1,20 +1,22 @@
 #include "level_box.h"
 
+#include "game/game_state.h"
+
 #include <QRegularExpression>
 
-int LevelFromText(const QString& text) {
+int LevelFromText(const QString& text, int lowest, int highest) {
     static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)(\\d+)\\s*$"));
     const auto match = wholeNumber.match(text);
-    if (!match.hasMatch()) return 1;
-    if (match.captured(1) == QLatin1String("-")) return 1; // zero or below
+    if (!match.hasMatch()) return lowest;
+    if (match.captured(1) == QLatin1String("-")) return lowest; // zero or below
     bool fits = false;
     const qlonglong value = match.captured(2).toLongLong(&fits);
-    if (!fits || value > 20) return 20; // digits beyond any integer are still above 20
-    return value < 1 ? 1 : int(value);
+    if (!fits || value > highest) return highest; // digits beyond any integer are still above
+    return value < lowest ? lowest : int(value);
 }
 
 LevelBox::LevelBox(QWidget* parent) : QSpinBox(parent) {
-    setRange(1, 20);
+    setRange(MinLevel, MaxLevel);
     setSingleStep(1);
 }
 
@@ -23,9 +25,9 @@ QValidator::State LevelBox::validate(QString&, int&) const {
 }
 
 int LevelBox::valueFromText(const QString& text) const {
-    return LevelFromText(text);
+    return LevelFromText(text, minimum(), maximum());
 }
 
 void LevelBox::fixup(QString& text) const {
-    text = QString::number(LevelFromText(text));
+    text = QString::number(LevelFromText(text, minimum(), maximum()));
 }

@@ -2,12 +2,14 @@
 
 #include <QSpinBox>
 
-// The level a text in the level box stands for: a whole number limited to 1..20; anything that
-// is not a whole number (empty, a lone sign, a fraction, letters) counts as 1.
-int LevelFromText(const QString& text);
+// The level a text in the level box stands for: a whole number limited to lowest..highest;
+// anything that is not a whole number (empty, a lone sign, a fraction, letters) counts as the
+// lowest.
+int LevelFromText(const QString& text, int lowest, int highest);
 
-// The level box: it takes any text as typed, its value is always LevelFromText of that text,
-// and it shows the limited value at the latest when it loses the focus.
+// The level box, MinLevel to MaxLevel: it takes any text as typed, its value is always
+// LevelFromText of that text within its range, and it shows the limited value at the latest
+// when it loses the focus.
 class LevelBox final : public QSpinBox {
     Q_OBJECT
 

@@ -20,14 +20,10 @@ LogPanel::LogPanel(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void LogPanel::AddLog(const std::string& line) {
-    AddLine(QString::fromStdString(line));
-}
-
-void LogPanel::AddLine(const QString& line) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     if (lineCount_ > 0) cursor.insertBlock();
-    cursor.insertText(line);
+    cursor.insertText(QString::fromStdString(line));
     ++lineCount_;
     ShowChange();
 }
@@ -38,7 +34,7 @@ void LogPanel::ClearLog() {
     ShowChange();
 }
 
-QStringList LogPanel::Lines() const {
+QStringList LogPanel::lines() const {
     QStringList lines;
     if (lineCount_ == 0) return lines;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())

@@ -19,9 +19,8 @@ public:
     void ClearLog() override;
     bool IsEmpty() const override { return lineCount_ == 0; }
 
-    void AddLine(const QString& line);
     // The lines as the panel holds them.
-    QStringList Lines() const;
+    QStringList lines() const;
 
 signals:
     void doubleClicked();

@@ -1,7 +1,7 @@
 // Morvanel: the game's window.
 
 #include "look.h"
-#include "tfrm_main.h"
+#include "main_window.h"
 
 #include <QApplication>
 
@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
 
     SetUpLook();
 
-    TfrmMain frmMain;
-    frmMain.move(0, 0);
-    frmMain.show();
+    MainWindow window;
+    window.move(0, 0);
+    window.show();
     return app.exec();
 }

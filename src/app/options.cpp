@@ -1,61 +1,63 @@
-// The options panel: "Expert Mode" and the expert options it enables and resets.
+// The options: "Expert Mode" and the expert options that it enables and resets, "Ordered
+// Coins" and the level.
 
+#include "clickable_label.h"
 #include "level_box.h"
 #include "log_panel.h"
-#include "tfrm_main.h"
+#include "main_window.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 
 // With expert mode off, puts the expert options back to their defaults (each box that changes
 // runs its own handler), then enables the expert controls exactly while expert mode is on.
-void TfrmMain::UpdateExpertControls() {
-    if (!Game.ExpertMode) {
-        ClearLog();
-        chkOptimal->setChecked(false);
-        spnLevel->setValue(DefaultLevel(Game.OrderedCoins));
-        chkAnalyze->setChecked(false);
-        chkSetup->setChecked(false);
-        chkDispLog->setChecked(false);
+void MainWindow::updateExpertControls() {
+    if (!game.ExpertMode) {
+        log->ClearLog();
+        bestMoveBox->setChecked(false);
+        levelBox->setValue(DefaultLevel(game.OrderedCoins));
+        analyzeModeBox->setChecked(false);
+        setupModeBox->setChecked(false);
+        displayLogBox->setChecked(false);
     }
-    const bool expert = Game.ExpertMode;
-    for (QWidget* control : {btnMoveToStart, btnMoveBack, btnMoveFwd, btnMoveToEnd})
+    const bool expert = game.ExpertMode;
+    for (QWidget* control : {toStartButton, backButton, forwardButton, toEndButton})
         control->setEnabled(expert);
-    btnZiehe->setEnabled(expert || Game.MoveNo == 1);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{btnHint, btnZufall, chkOptimal, spnLevel, lblLevel,
-                                         btnEval, chkAnalyze, chkSetup, chkDispLog})
+    moveButton->setEnabled(moveEnabled());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             hintButton, randomButton, bestMoveBox, levelBox, levelLabel, evalButton,
+             analyzeModeBox, setupModeBox, displayLogBox})
         control->setEnabled(expert);
 }
 
-void TfrmMain::chkExpertClick() {
-    Game.ExpertMode = !Game.ExpertMode;
-    UpdateExpertControls();
+void MainWindow::onExpertModeToggled(bool checked) {
+    game.ExpertMode = checked;
+    updateExpertControls();
 }
 
-void TfrmMain::chkOptimalClick() {
-    Game.BestMove = !Game.BestMove;
-    if (Game.BestMove) lblLevelClick();
+void MainWindow::onBestMoveToggled(bool checked) {
+    game.BestMove = checked;
+    if (checked) onLevelLabelClicked();
 }
 
-void TfrmMain::lblLevelClick() {
-    spnLevel->setValue(DefaultLevel(Game.OrderedCoins));
+// Back to the default level of the rule set; the level box reports the change, if any.
+void MainWindow::onLevelLabelClicked() {
+    levelBox->setValue(DefaultLevel(game.OrderedCoins));
 }
 
-void TfrmMain::spnLevelChange() {
-    Game.Level = std::clamp(spnLevel->value(), 1, 20);
+void MainWindow::onLevelChanged(int level) {
+    game.Level = level;
 }
 
-void TfrmMain::chkOrderClick() {
-    Game.OrderedCoins = !Game.OrderedCoins;
-    lblLevelClick();
+void MainWindow::onOrderedCoinsToggled(bool checked) {
+    game.OrderedCoins = checked;
+    onLevelLabelClicked();
 }
 
-void TfrmMain::chkSetupClick() {
-    Game.SetupMode = !Game.SetupMode;
+void MainWindow::onSetupModeToggled(bool checked) {
+    game.SetupMode = checked;
 }
 
-void TfrmMain::chkDispLogClick() {
-    Game.ShowLog = !Game.ShowLog;
+void MainWindow::onDisplayLogToggled(bool checked) {
+    game.ShowLog = checked;
 }

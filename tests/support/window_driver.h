@@ -4,8 +4,8 @@
 
 #include "level_box.h"
 #include "log_panel.h"
+#include "main_window.h"
 #include "support/test_support.h"
-#include "tfrm_main.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +20,7 @@
 class Window {
 public:
     explicit Window(uint64_t seed = 1) : w(seed) {
-        w.SetBeep([this] { ++beeps; });
+        w.setBeep([this] { ++beeps; });
         w.show();
         w.activateWindow();
         if (!QTest::qWaitForWindowExposed(&w)) throw std::runtime_error("window not exposed");
@@ -37,8 +37,8 @@ public:
     LevelBox* level() const { return w.findChild<LevelBox*>("spnLevel"); }
     QLabel* label(const char* name) const { return w.findChild<QLabel*>(name); }
     LogPanel* log() const { return w.findChild<LogPanel*>("mmoLog"); }
-    QStringList logLines() const { return log()->Lines(); }
-    const GameState& state() const { return w.State(); }
+    QStringList logLines() const { return log()->lines(); }
+    const GameState& state() const { return w.state(); }
 
     void click(QAbstractButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
     void click(const char* name) { click(button(name)); }
@@ -81,7 +81,7 @@ public:
         return widget->palette().color(QPalette::Active, role);
     }
 
-    TfrmMain w;
+    MainWindow w;
     int beeps = 0;
 };
 

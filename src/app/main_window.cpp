@@ -1,0 +1,157 @@
+// Building the window: every control at its place with its caption, font and handler, and the
+// game's start.
+
+#include "main_window.h"
+
+#include "clickable_label.h"
+#include "colours.h"
+#include "level_box.h"
+#include "log_panel.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QIcon>
+#include <QPushButton>
+
+#include <chrono>
+
+namespace {
+
+// A seed that differs from run to run: the low 32 bits of the high-resolution clock.
+uint64_t ClockSeed() {
+    return uint32_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
+    : QWidget(parent), random(seed.value_or(ClockSeed())), beep([] { QApplication::beep(); }) {
+    createControls();
+    updateStatus();
+    updateExpertControls();
+}
+
+QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRect geometry,
+                                   QFont font, void (MainWindow::*handler)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(font);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRect geometry,
+                                   void (MainWindow::*handler)(bool)) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setFocusPolicy(Qt::NoFocus);
+    // toggled fires on every change of the checked state, by the player or by the program.
+    connect(box, &QCheckBox::toggled, this, handler);
+    return box;
+}
+
+// The controls as the window's layout places them: the left column, the log, the right column.
+void MainWindow::createControls() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Morvanel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
+    setFixedSize(469, 219);
+    setFont(LayoutFont(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, clBtnFace);
+    palette.setColor(QPalette::Button, clBtnFace);
+    setPalette(palette);
+    SetEnabledColour(this, {QPalette::WindowText, QPalette::ButtonText}, clWindowText);
+    setAutoFillBackground(true);
+
+    orderedCoinsBox = addCheckBox("chkOrder", QStringLiteral("Ordered Coins"), {4, 4, 89, 17},
+                                  &MainWindow::onOrderedCoinsToggled);
+    orderedCoinsBox->setFont(LayoutFont(11, false, true));
+    SetTextColour(orderedCoinsBox, clBlack);
+
+    board = new BoardView(this);
+    connect(board, &BoardView::cellClicked, this, &MainWindow::onCellClicked);
+
+    nextMoveCaption = new QLabel(QStringLiteral("Next Move:"), this);
+    nextMoveCaption->setObjectName(QStringLiteral("Label1"));
+    nextMoveCaption->setGeometry(15, 116, 56, 13);
+    nextMoveCaption->resize(std::max(56, nextMoveCaption->sizeHint().width()), 13);
+
+    const QFont plain = LayoutFont(11);
+    toStartButton = addButton("btnMoveToStart", QStringLiteral("«"), {2, 132, 22, 25},
+                              LayoutFont(16, true), &MainWindow::onToStartClicked);
+    backButton = addButton("btnMoveBack", QStringLiteral("<"), {25, 132, 22, 25},
+                           LayoutFont(13, true), &MainWindow::onBackClicked);
+    forwardButton = addButton("btnMoveFwd", QStringLiteral(">"), {48, 132, 22, 25},
+                              LayoutFont(13, true), &MainWindow::onForwardClicked);
+    toEndButton = addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25},
+                            LayoutFont(16, true), &MainWindow::onToEndClicked);
+    moveButton = addButton("btnZiehe", QStringLiteral("Move"), {2, 161, 45, 25}, plain,
+                           &MainWindow::onMoveClicked);
+    hintButton = addButton("btnHint", QStringLiteral("Hint"), {48, 161, 45, 25}, plain,
+                           &MainWindow::onHintClicked);
+    newButton = addButton("btnNeu", QStringLiteral("New"), {2, 190, 45, 25}, plain,
+                          &MainWindow::onNewClicked);
+    randomButton = addButton("btnZufall", QStringLiteral("Random"), {48, 190, 45, 25}, plain,
+                             &MainWindow::onRandomClicked);
+
+    log = new LogPanel(this);
+    log->setObjectName(QStringLiteral("mmoLog"));
+    log->setGeometry(96, 2, 273, 215);
+    log->setFocusPolicy(Qt::ClickFocus);
+    QPalette logPalette = log->palette();
+    logPalette.setColor(QPalette::Base, LogBackground);
+    log->setPalette(logPalette);
+    SetEnabledColour(log, {QPalette::Text}, clWindowText);
+    connect(log, &LogPanel::doubleClicked, this, &MainWindow::onLogDoubleClicked);
+
+    expertModeBox = addCheckBox("chkExpert", QStringLiteral("Expert Mode"), {374, 8, 89, 17},
+                                &MainWindow::onExpertModeToggled);
+    expertModeBox->setFont(LayoutFont(11, false, true));
+
+    const auto rule = [this](const char* name, int top) {
+        auto* line = new QFrame(this);
+        line->setObjectName(QLatin1String(name));
+        line->setGeometry(374, top, 89, 2);
+        line->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        line->setLineWidth(1);
+        return line;
+    };
+    upperRule = rule("Panel1", 33);
+
+    bestMoveBox = addCheckBox("chkOptimal", QStringLiteral("Best Move"), {374, 44, 89, 17},
+                              &MainWindow::onBestMoveToggled);
+
+    levelBox = new LevelBox(this);
+    levelBox->setObjectName(QStringLiteral("spnLevel"));
+    levelBox->setGeometry(374, 70, 41, 22);
+    levelBox->setValue(game.Level);
+    levelBox->setFocusPolicy(Qt::ClickFocus);
+    connect(levelBox, &QSpinBox::valueChanged, this, &MainWindow::onLevelChanged);
+
+    levelLabel = new ClickableLabel(QStringLiteral("Level"), this);
+    levelLabel->setObjectName(QStringLiteral("lblLevel"));
+    levelLabel->setGeometry(423, 73, 25, 13);
+    // Where the face stands in for a narrower one, the caption still shows whole.
+    levelLabel->resize(std::max(25, levelLabel->sizeHint().width()), 13);
+    connect(levelLabel, &ClickableLabel::clicked, this, &MainWindow::onLevelLabelClicked);
+
+    evalButton = addButton("btnEval", QStringLiteral("Eval"), {374, 104, 41, 22}, plain,
+                           &MainWindow::onEvalClicked);
+    analyzeModeBox = addCheckBox("chkAnalyze", QStringLiteral("Analyze Mode"), {374, 137, 89, 17},
+                                 &MainWindow::onAnalyzeModeToggled);
+    setupModeBox = addCheckBox("chkSetup", QStringLiteral("Setup Mode"), {374, 160, 89, 17},
+                               &MainWindow::onSetupModeToggled);
+    lowerRule = rule("Panel2", 185);
+    displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
+                                &MainWindow::onDisplayLogToggled);
+}
+
+void MainWindow::onLogDoubleClicked() {
+    log->ClearLog();
+}
