@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/game_state.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What perfect play makes of a move or a position, for the side to move.
+struct Verdict {
+    enum class Outcome { Win, Draw, Loss };
+    Outcome outcome = Outcome::Draw;
+    int plies = 0; // the ply at which the figure is completed (own move = ply 1); 0 for a draw
+};
+
+bool operator==(const Verdict& a, const Verdict& b);
+
+// Whether `a` is better than `b` for the side to move: a win beats a draw beats a loss, a
+// shorter win is better, a longer loss is better.
+bool Better(const Verdict& a, const Verdict& b);
+
+// "win 13", "loss 12" or "draw".
+std::string VerdictText(const Verdict& v);
+
+// The value of every position of one rule set under perfect play, solved by retrograde analysis.
+// The positions are coins 1..k on distinct cells with coin k + 1 to move (k = 0..5) and all six
+// coins on the board with any coin to move; each takes one byte.
+class SolutionTable {
+public:
+    static constexpr int32_t PositionCount = 381610;
+
+    // Solves the rule set afresh; the tables of the functions below are solved once per run.
+    explicit SolutionTable(bool ordered);
+
+    bool Ordered() const { return ordered_; }
+
+    // The memory the table holds.
+    size_t Bytes() const;
+
+    // The number of the position of `state` (coins and coin to move) in 0..PositionCount - 1.
+    // Requires coins 1..k on the board with coin k + 1 to move, or all six coins.
+    static int32_t IndexOf(const GameState& state);
+
+    // Whether the side that has just moved holds its winning figure: the game is over there.
+    bool IsOver(int32_t index) const;
+
+    // The value of a position that is not over, for the side to move.
+    Verdict ValueAt(int32_t index) const;
+
+    // The longest win and the longest loss among all positions.
+    int LongestWin() const { return longestWin_; }
+    int LongestLoss() const { return longestLoss_; }
+
+private:
+    bool ordered_;
+    int longestWin_ = 0;
+    int longestLoss_ = 0;
+    std::vector<uint8_t> values_;
+};
+
+// The solved table of a rule set, computed on first use and kept for the rest of the run.
+const SolutionTable& Solution(bool ordered);
+
+// The verdict of playing NextCoin on each cell; nothing for an occupied cell. Requires a position
+// of the game (coins 1..k on the board with coin k + 1 to move, or all six with any coin) that is
+// not over. The rule set is the one OrderedCoins selects.
+std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state);
+
+// The verdict of the position's best cell, under the same requirements.
+Verdict SolvedValue(const GameState& state);
+
+// The log line of a position's solved cells, best group first: "Perfect play: win in 13 with a2
+// b3 b1 c2; draw with a3 a1 b2 c3 c1". Wins come by ascending ply, then the draws, then the
+// losses by descending ply; the cells of a group in ascending cell number.
+std::string PerfectPlayLine(const GameState& state);
+
+// The same line made from a set of cell verdicts.
+std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells);
+
+// The positions that legal play from the empty board reaches under one rule set.
+struct SolveSummary {
+    int64_t reachable = 0; // positions (coins' cells and coin to move), the ended ones included
+    int64_t ended = 0;     // those in which the side that has just moved holds its figure
+    int64_t wins = 0, losses = 0, draws = 0; // the rest, by their value for the side to move
+    int longestWin = 0, longestLoss = 0;     // among the rest
+};
+
+SolveSummary SummariseSolution(bool ordered);

@@ -1,0 +1,378 @@
+// The solved game: every value against the values of its successors, against the plain solver
+// and against the engine wherever the engine decides, and the texts built from the verdicts.
+
+#include "engine/analysis.h"
+#include "engine/solver.h"
+#include "game/random_start.h"
+#include "game/win.h"
+#include "reference/plain_solver.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <sstream>
+
+using Cells = std::array<std::optional<Verdict>, CellCount>;
+
+Q_DECLARE_METATYPE(Verdict)
+Q_DECLARE_METATYPE(Cells)
+Q_DECLARE_METATYPE(GameState)
+
+namespace {
+
+constexpr Verdict Win(int plies) {
+    return {Verdict::Outcome::Win, plies};
+}
+constexpr Verdict Loss(int plies) {
+    return {Verdict::Outcome::Loss, plies};
+}
+constexpr Verdict Draw{};
+
+// The verdict of a move into a position that is worth `child` to the opponent.
+Verdict ThroughMove(const Verdict& child) {
+    if (child.outcome == Verdict::Outcome::Loss) return Win(child.plies + 1);
+    if (child.outcome == Verdict::Outcome::Win) return Loss(child.plies + 1);
+    return Draw;
+}
+
+// Calls `visit` on every position of the game with coins 1..placed on the board and more: coins
+// 1..k on distinct cells with coin k + 1 to move (k = placed..5), and all six coins with each
+// coin to move. `visit` leaves the state as it found it.
+template <typename Visit> void ForEachPosition(GameState& s, int placed, Visit& visit) {
+    if (placed == CoinCount) {
+        for (int next = 1; next <= CoinCount; ++next) {
+            s.NextCoin = next;
+            s.SideToMove = CoinOwner(next);
+            visit(s);
+        }
+        return;
+    }
+    s.NextCoin = placed + 1;
+    s.SideToMove = CoinOwner(placed + 1);
+    visit(s);
+    const int coin = placed + 1;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (BoardAt(s, cell) != 0) continue;
+        BoardAt(s, cell) = CoinOwner(coin);
+        s.CoinPos[coin] = cell;
+        ForEachPosition(s, coin, visit);
+        BoardAt(s, cell) = 0;
+        s.CoinPos[coin] = -1;
+    }
+}
+
+template <typename Visit> void ForEachPosition(bool ordered, Visit visit) {
+    GameState s = StartUpState();
+    s.OrderedCoins = ordered;
+    ForEachPosition(s, 0, visit);
+}
+
+std::string Describe(const GameState& s) {
+    std::string text = "coins";
+    for (int coin = 1; coin <= CoinCount; ++coin) {
+        text += ' ';
+        text += s.CoinPos[coin] < 0 ? std::string("-") : CellName(s.CoinPos[coin]);
+    }
+    text += ", coin " + std::to_string(s.NextCoin) + " to move";
+    text += s.OrderedCoins ? ", ordered coins" : ", free rules";
+    return text;
+}
+
+// A position given by the cells of coins 1..k ("c1 b3 a1") and the coin to move.
+GameState Position(const char* coins, int next, bool ordered) {
+    GameState s = StartUpState();
+    s.OrderedCoins = ordered;
+    std::istringstream names(coins);
+    std::string name;
+    for (int coin = 1; names >> name; ++coin) {
+        const int cell = CellFromName(name);
+        BoardAt(s, cell) = CoinOwner(coin);
+        s.CoinPos[coin] = cell;
+    }
+    s.NextCoin = next;
+    s.SideToMove = CoinOwner(next);
+    return s;
+}
+
+void AddRuleSetRows() {
+    QTest::addColumn<bool>("ordered");
+    QTest::newRow("free rules") << false;
+    QTest::newRow("ordered coins") << true;
+}
+
+} // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void verdictOrderAndText_data();
+    void verdictOrderAndText();
+    void everyValueFollowsFromItsMoves_data() { AddRuleSetRows(); }
+    void everyValueFollowsFromItsMoves();
+    void agreesWithThePlainSolver_data() { AddRuleSetRows(); }
+    void agreesWithThePlainSolver();
+    void engineAgreesWhereItDecides();
+    void emptyBoard_data();
+    void emptyBoard();
+    void perfectPlayText_data();
+    void perfectPlayText();
+    void perfectPlayLine_data();
+    void perfectPlayLine();
+};
+
+void TestSolver::verdictOrderAndText_data() {
+    QTest::addColumn<Verdict>("better");
+    QTest::addColumn<Verdict>("worse");
+    QTest::addColumn<QString>("betterText");
+    QTest::addColumn<QString>("worseText");
+    QTest::newRow("a shorter win beats a longer one") << Win(3) << Win(13) << "win 3"
+                                                      << "win 13";
+    QTest::newRow("the longest win beats a draw") << Win(47) << Draw << "win 47"
+                                                  << "draw";
+    QTest::newRow("a draw beats the longest loss") << Draw << Loss(48) << "draw"
+                                                   << "loss 48";
+    QTest::newRow("a longer loss beats a shorter one") << Loss(12) << Loss(2) << "loss 12"
+                                                       << "loss 2";
+    QTest::newRow("the slowest win beats the slowest loss") << Win(99) << Loss(98) << "win 99"
+                                                            << "loss 98";
+}
+
+void TestSolver::verdictOrderAndText() {
+    QFETCH(Verdict, better);
+    QFETCH(Verdict, worse);
+    QFETCH(QString, betterText);
+    QFETCH(QString, worseText);
+    QVERIFY(Better(better, worse));
+    QVERIFY(!Better(worse, better));
+    QVERIFY(!Better(better, better));
+    QVERIFY(better == better && !(better == worse));
+    QCOMPARE(QString::fromStdString(VerdictText(better)), betterText);
+    QCOMPARE(QString::fromStdString(VerdictText(worse)), worseText);
+}
+
+// Each position is built afresh, its moves are made with PlaceCoin and judged with CheckWin, and
+// its value must be the best of its moves' values read from the table; the positions must fill
+// the table's numbering exactly once. A table that passes this holds the game's values: the
+// ply counts fall by one along each forced line, so no win or loss is made up, and a position
+// called a draw would otherwise have a move to a decided position and take its value.
+void TestSolver::everyValueFollowsFromItsMoves() {
+    QFETCH(bool, ordered);
+    const SolutionTable& table = Solution(ordered);
+    QCOMPARE(table.Ordered(), ordered);
+    std::vector<bool> seen(size_t(SolutionTable::PositionCount), false);
+    int64_t positions = 0;
+    std::string fault;
+    ForEachPosition(ordered, [&](GameState& s) {
+        ++positions;
+        if (!fault.empty()) return;
+        const int32_t index = SolutionTable::IndexOf(s);
+        if (index < 0 || index >= SolutionTable::PositionCount || seen[size_t(index)]) {
+            fault = "number out of range or taken twice: " + Describe(s);
+            return;
+        }
+        seen[size_t(index)] = true;
+        const int32_t mover = s.SideToMove;
+        if (table.IsOver(index) != CheckWin(s, -mover)) {
+            fault = "over or not over wrongly: " + Describe(s);
+            return;
+        }
+        if (table.IsOver(index)) return;
+
+        std::optional<Verdict> best;
+        const int from = s.CoinPos[s.NextCoin];
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (BoardAt(s, cell) != 0) continue;
+            BoardAt(s, cell) = mover;
+            PlaceCoin(s, from, cell);
+            const Verdict move =
+                CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(SolutionTable::IndexOf(s)));
+            BoardAt(s, cell) = 0;
+            TakeBackCoin(s, from, mover);
+            if (!best || Better(move, *best)) best = move;
+        }
+        if (!(table.ValueAt(index) == *best))
+            fault = Describe(s) + ": " + VerdictText(table.ValueAt(index)) +
+                    " where its moves make " + VerdictText(*best);
+    });
+    QVERIFY2(fault.empty(), fault.c_str());
+    QCOMPARE(positions, int64_t(SolutionTable::PositionCount));
+    QVERIFY(table.LongestWin() < 240 && table.LongestLoss() < 240);
+}
+
+// The plain solver finds the same value for every position and the same summary of the
+// positions that play from the empty board reaches.
+void TestSolver::agreesWithThePlainSolver() {
+    QFETCH(bool, ordered);
+    const plain::PlainSolution plain(ordered);
+    const SolutionTable& table = Solution(ordered);
+    QCOMPARE(plain.PositionCount(), SolutionTable::PositionCount);
+    std::string fault;
+    ForEachPosition(ordered, [&](GameState& s) {
+        if (!fault.empty()) return;
+        const int32_t index = SolutionTable::IndexOf(s);
+        const std::optional<Verdict> expected = plain.ValueOf(s);
+        if (!expected) {
+            if (!table.IsOver(index)) fault = Describe(s) + " is over";
+        } else if (table.IsOver(index) || !(table.ValueAt(index) == *expected)) {
+            fault = Describe(s) + " should be " + VerdictText(*expected);
+        }
+    });
+    QVERIFY2(fault.empty(), fault.c_str());
+
+    const SolveSummary mine = SummariseSolution(ordered);
+    const SolveSummary theirs = plain.Summary();
+    QCOMPARE(mine.reachable, theirs.reachable);
+    QCOMPARE(mine.ended, theirs.ended);
+    QCOMPARE(mine.wins, theirs.wins);
+    QCOMPARE(mine.losses, theirs.losses);
+    QCOMPARE(mine.draws, theirs.draws);
+    QCOMPARE(mine.longestWin, theirs.longestWin);
+    QCOMPARE(mine.longestLoss, theirs.longestLoss);
+    qInfo("%s: %lld reachable, %lld ended, %lld wins, %lld losses, %lld draws, longest win %d, "
+          "longest loss %d",
+          ordered ? "ordered coins" : "free rules", (long long)mine.reachable,
+          (long long)mine.ended, (long long)mine.wins, (long long)mine.losses,
+          (long long)mine.draws, mine.longestWin, mine.longestLoss);
+}
+
+// On random positions of real games the engine's decided cells carry exactly the solved
+// verdicts (a score S > 0 is a win at ply 100 - S, S < 0 a loss at ply 100 + S), and a cell it
+// leaves at 0 is a draw or is decided only beyond the level.
+void TestSolver::engineAgreesWhereItDecides() {
+    SeededRandom random(20240607);
+    int64_t decided = 0, draws = 0, beyond = 0;
+    for (int i = 0; i < 3000; ++i) {
+        GameState s = StartUpState();
+        s.OrderedCoins = i % 2 == 1;
+        if (random.Below(3) == 0) PlaceRandomStart(s, random);
+        PlayRandomMoves(s, random, random.Below(16));
+        if (s.GameOver) continue;
+        s.Level = 1 + random.Below(11);
+        const std::string where = Describe(s) + ", level " + std::to_string(s.Level);
+        const Cells cells = SolvedCells(s);
+        VectorLog log;
+        AnalyseRoot(s, false, log);
+
+        std::optional<Verdict> best;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const int32_t score = s.RootEval[cell];
+            const std::optional<Verdict>& verdict = cells[size_t(cell)];
+            const std::string at = where + ", cell " + CellName(cell);
+            QVERIFY2(verdict.has_value() == (score != -101), at.c_str());
+            if (!verdict) continue;
+            if (!best || Better(*verdict, *best)) best = verdict;
+            if (score > 0) {
+                QVERIFY2(*verdict == Win(100 - score), (at + ": " + VerdictText(*verdict)).c_str());
+                ++decided;
+            } else if (score < 0) {
+                QVERIFY2(*verdict == Loss(100 + score),
+                         (at + ": " + VerdictText(*verdict)).c_str());
+                ++decided;
+            } else {
+                QVERIFY2(verdict->plies == 0 || verdict->plies > s.Level,
+                         (at + ": " + VerdictText(*verdict)).c_str());
+                ++(verdict->plies == 0 ? draws : beyond);
+            }
+        }
+        QVERIFY2(SolvedValue(s) == *best, where.c_str());
+    }
+    qInfo("%lld cells decided by the engine; of those left at 0, %lld are draws and %lld are "
+          "won or lost beyond the level",
+          (long long)decided, (long long)draws, (long long)beyond);
+    QVERIFY(decided > 0 && draws > 0 && beyond > 0);
+}
+
+void TestSolver::emptyBoard_data() {
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("expected"); // empty: nothing is forced within 20 plies
+    // The engine's analysis of the empty board to level 20: under the free rules the four edge
+    // cells win at ply 13 and the other five stay undecided; with ordered coins b2 wins at ply
+    // 17 and the other eight stay undecided.
+    for (const char* cell : {"a2", "b3", "b1", "c2"})
+        QTest::addRow("free rules: %s wins at ply 13", cell) << false << cell << "win 13";
+    for (const char* cell : {"a3", "a1", "b2", "c3", "c1"})
+        QTest::addRow("free rules: %s forces nothing within 20 plies", cell)
+            << false << cell << QString();
+    QTest::newRow("ordered coins: b2 wins at ply 17") << true << "b2"
+                                                      << "win 17";
+    for (const char* cell : {"a3", "a2", "a1", "b3", "b1", "c3", "c2", "c1"})
+        QTest::addRow("ordered coins: %s forces nothing within 20 plies", cell)
+            << true << cell << QString();
+}
+
+void TestSolver::emptyBoard() {
+    QFETCH(bool, ordered);
+    QFETCH(QString, cell);
+    QFETCH(QString, expected);
+    GameState s = StartUpState();
+    s.OrderedCoins = ordered;
+    const Cells cells = SolvedCells(s);
+    const std::optional<Verdict>& verdict = cells[size_t(CellFromName(cell.toStdString()))];
+    QVERIFY(verdict.has_value());
+    if (expected.isEmpty())
+        QVERIFY2(verdict->plies == 0 || verdict->plies > 20, VerdictText(*verdict).c_str());
+    else
+        QCOMPARE(QString::fromStdString(VerdictText(*verdict)), expected);
+}
+
+void TestSolver::perfectPlayText_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("wins by ascending ply, then draws, then losses by descending ply")
+        << Cells{Win(5),       Loss(2), Win(3),  Draw,        Loss(8),
+                 std::nullopt, Win(3),  Loss(2), std::nullopt}
+        << "Perfect play: win in 3 with a1 c3; win in 5 with a3; draw with b3; loss in 8 with b2; "
+           "loss in 2 with a2 c2";
+    QTest::newRow("one group for equal verdicts, occupied cells left out")
+        << Cells{std::nullopt, Draw,         Draw, std::nullopt, Draw,
+                 std::nullopt, std::nullopt, Draw, std::nullopt}
+        << "Perfect play: draw with a2 a1 b2 c2";
+    QTest::newRow("nothing but losses")
+        << Cells{Loss(4), std::nullopt, Loss(10),     std::nullopt, std::nullopt,
+                 Loss(4), std::nullopt, std::nullopt, std::nullopt}
+        << "Perfect play: loss in 10 with a1; loss in 4 with a3 b1";
+}
+
+void TestSolver::perfectPlayText() {
+    QFETCH(Cells, cells);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(PerfectPlayText(cells)), expected);
+}
+
+void TestSolver::perfectPlayLine_data() {
+    QTest::addColumn<GameState>("state");
+    QTest::addColumn<QString>("expected");
+    // The wins are the engine's; the engine leaves the draws at 0 through level 20.
+    QTest::newRow("free rules, empty board")
+        << StartUpState() << "Perfect play: win in 13 with a2 b3 b1 c2; draw with a3 a1 b2 c3 c1";
+    // The engine finds b2 at level 17; the others stay 0 through level 20.
+    QTest::newRow("ordered coins, empty board") << Position("", 1, true)
+                                                << "Perfect play: win in 17 with b2; win in 23 "
+                                                   "with a3 a1 c3 c1; win in 29 with a2 b3 b1 c2";
+    // Blue's coin 5 completes the bottom row on b1; anywhere but a3 it lets Red's coin 6
+    // complete the top row there; on a3 nothing is forced (0 through level 20).
+    QTest::newRow("free rules, a win, a block and three losing moves")
+        << Position("c1 b3 a1 c3", 5, false)
+        << "Perfect play: win in 1 with b1; draw with a3; loss in 2 with a2 b2 c2";
+    // Blue's coin 5 leaves c3: on a1 it completes the left column, on c2 it lets Red's coin 6
+    // complete the centre column on b1, and on b1 it blocks, which the engine finds lost at
+    // ply 6.
+    QTest::newRow("free rules, six coins: the longer loss first")
+        << Position("a3 b3 a2 b2 c3 c1", 5, false)
+        << "Perfect play: win in 1 with a1; loss in 6 with b1; loss in 2 with c2";
+    // Every move of Red's coin 6 loses; the engine decides all four cells at level 18.
+    QTest::newRow("ordered coins, nothing but losses")
+        << Position("c1 a1 a3 b1 c3", 6, true)
+        << "Perfect play: loss in 18 with b2; loss in 12 with a2 c2; loss in 10 with b3";
+}
+
+void TestSolver::perfectPlayLine() {
+    QFETCH(GameState, state);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(PerfectPlayLine(state)), expected);
+}
+
+QTEST_APPLESS_MAIN(TestSolver)
+#include "test_solver.moc"
