@@ -362,6 +362,13 @@ void TestSolver::perfectPlayLine_data() {
     QTest::newRow("free rules, six coins: the longer loss first")
         << Position("a3 b3 a2 b2 c3 c1", 5, false)
         << "Perfect play: win in 1 with a1; loss in 6 with b1; loss in 2 with c2";
+    // Blue's 1, 5, 3 stand down the left column, no figure under the ordered rules; switched to
+    // the free rules mid-game, the column would have ended the game, yet Red's coin 6 moves on
+    // and its cells follow from the positions after its moves. The engine agrees at level 20
+    // (c2 93, b1 -92, b2 and c1 0).
+    QTest::newRow("free rules after a switch, the mover's opponent holding a line")
+        << Position("a3 b3 a1 c3 a2", 6, false)
+        << "Perfect play: win in 7 with c2; draw with b2 c1; loss in 8 with b1";
     // Every move of Red's coin 6 loses; the engine decides all four cells at level 18.
     QTest::newRow("ordered coins, nothing but losses")
         << Position("c1 a1 a3 b1 c3", 6, true)

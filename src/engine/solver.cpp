@@ -492,9 +492,10 @@ const SolutionTable& Solution(bool ordered) {
     return freeTable;
 }
 
+// Each cell follows from the position its move leads to, so a position that the rule set counts
+// as over (the rules changed in mid-game) still has its cells.
 std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state) {
     const SolutionTable& table = Solution(state.OrderedCoins);
-    assert(!table.IsOver(SolutionTable::IndexOf(state)));
     std::array<std::optional<Verdict>, CellCount> cells;
     GameState probe = state;
     const int32_t side = CoinOwner(probe.NextCoin);
@@ -514,7 +515,10 @@ std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state
 }
 
 Verdict SolvedValue(const GameState& state) {
-    return Solution(state.OrderedCoins).ValueAt(SolutionTable::IndexOf(state));
+    std::optional<Verdict> best;
+    for (const std::optional<Verdict>& cell : SolvedCells(state))
+        if (cell && (!best || Better(*cell, *best))) best = cell;
+    return *best; // a position always has at least three empty cells
 }
 
 std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells) {

@@ -65,8 +65,9 @@ private:
 const SolutionTable& Solution(bool ordered);
 
 // The verdict of playing NextCoin on each cell; nothing for an occupied cell. Requires a position
-// of the game (coins 1..k on the board with coin k + 1 to move, or all six with any coin) that is
-// not over. The rule set is the one OrderedCoins selects.
+// of the game (coins 1..k on the board with coin k + 1 to move, or all six with any coin) in
+// play; it may be one that the active rule set would have ended, after a change of the rules in
+// mid-game. The rule set is the one OrderedCoins selects.
 std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state);
 
 // The verdict of the position's best cell, under the same requirements.
