@@ -41,10 +41,6 @@ int main(int argc, char** argv) {
                              "nor WAYLAND_DISPLAY). Start it from a desktop session.\n");
         return 1;
     }
-    // The window is laid out in pixels for 96 dots per inch and is not scaled.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-
     const QtMessageHandler previous = qInstallMessageHandler(ReportNoDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
