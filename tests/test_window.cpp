@@ -9,7 +9,9 @@
 #include "support/test_support.h"
 #include "support/window_driver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -56,6 +61,15 @@ private slots:
     void randomStart();
 
     void logPanel();
+
+    void keys_data();
+    void keys();
+    void levelBoxKeepsItsKeys();
+    void keysWaitForTheComputer();
+    void accessibleNames();
+    void drawnAtTwiceThePixels();
+    void wholeAreaOfACheckBoxToggles();
+    void levelBoxFrameFillsItsRectangle();
 };
 
 void TestWindow::layout_data() {
@@ -676,11 +690,356 @@ void TestWindow::logPanel() {
     QTest::keyClicks(log->viewport(), "xyz");
     QVERIFY(!log->toPlainText().contains("xyz"));
     const QStringList captions = win.captions();
+    QTest::mouseDClick(log->viewport(), Qt::MiddleButton); // only the left button's counts
+    QVERIFY(!win.logLines().isEmpty());
     QTest::mouseDClick(log->viewport(), Qt::LeftButton);
     QVERIFY(win.logLines().isEmpty());
     QVERIFY(log->IsEmpty());
     QCOMPARE(win.captions(), captions);
     QCOMPARE(win.state().MoveNo, 3);
+}
+
+void TestWindow::keys_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+
+    const QString inside = "expert, one move back inside the record";
+    const QString novice = "novice, after the first move and the answer";
+    const QString won = "expert, a won game";
+    const auto row = [](const char* name, const QString& fixture, int key, QString effect,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::newRow(name) << fixture << key << int(modifiers) << effect;
+    };
+    row("7 plays a3", inside, Qt::Key_7, "plays a3");
+    row("9 plays c3", inside, Qt::Key_9, "plays c3");
+    row("keypad 3 plays c1", inside, Qt::Key_3, "plays c1", Qt::KeypadModifier);
+    row("5 on the occupied centre plays nothing", inside, Qt::Key_5, "nothing");
+    row("N starts a new game", inside, Qt::Key_N, "new game");
+    row("M lets the computer move", inside, Qt::Key_M, "computer moves");
+    row("H marks the cells", inside, Qt::Key_H, "hints");
+    row("E writes the scores", inside, Qt::Key_E, "scores");
+    row("R sets up a random start", inside, Qt::Key_R, "random start");
+    row("Left steps back", inside, Qt::Key_Left, "back");
+    row("Right steps forward", inside, Qt::Key_Right, "forward");
+    row("Home goes to the first move", inside, Qt::Key_Home, "to start");
+    row("End goes to the last move", inside, Qt::Key_End, "to end");
+    row("Ctrl+Z steps back", inside, Qt::Key_Z, "back", Qt::ControlModifier);
+    row("Ctrl+Shift+Z steps forward", inside, Qt::Key_Z, "forward",
+        Qt::ControlModifier | Qt::ShiftModifier);
+    row("Ctrl+Y steps forward", inside, Qt::Key_Y, "forward", Qt::ControlModifier);
+    row("S writes the perfect-play verdict", inside, Qt::Key_S, "perfect play");
+    row("Ctrl+Q closes the window", inside, Qt::Key_Q, "closes", Qt::ControlModifier);
+    row("a key of no command does nothing", inside, Qt::Key_X, "nothing");
+
+    row("novice: a digit plays its cell", novice, Qt::Key_7, "plays a3");
+    row("novice: M is disabled after the first move", novice, Qt::Key_M, "nothing");
+    row("novice: H is disabled", novice, Qt::Key_H, "nothing");
+    row("novice: E is disabled", novice, Qt::Key_E, "nothing");
+    row("novice: R is disabled", novice, Qt::Key_R, "nothing");
+    row("novice: Left is disabled", novice, Qt::Key_Left, "nothing");
+    row("novice: Ctrl+Z is disabled", novice, Qt::Key_Z, "nothing", Qt::ControlModifier);
+    row("novice: Home is disabled", novice, Qt::Key_Home, "nothing");
+    row("novice: S is for experts", novice, Qt::Key_S, "nothing");
+    row("novice: N still starts a new game", novice, Qt::Key_N, "new game");
+
+    row("won: S does nothing once the game is over", won, Qt::Key_S, "nothing");
+    row("won: a digit plays nothing", won, Qt::Key_4, "nothing");
+    row("won: Left takes the winning move back", won, Qt::Key_Left, "back");
+}
+
+void TestWindow::keys() {
+    QFETCH(QString, fixture);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+
+    Window win(7);
+    if (fixture.startsWith("novice")) {
+        win.play({"a1"}); // the computer answers, somewhere but a3: a1 takes a corner
+        if (win.state().CoinPos[2] == CellFromName("a3")) QSKIP("the reply took a3");
+    } else if (fixture.startsWith("expert, a won")) {
+        win.setUp(2);
+        win.play({"a3", "b3", "b2", "c3", "c1"});
+        QVERIFY(win.state().GameOver);
+    } else {
+        win.setUp(2);
+        win.play({"b2", "a1", "c2"});
+        win.click("btnMoveBack");
+    }
+    const GameState before = win.state();
+    const QStringList captions = win.captions();
+    const QStringList log = win.logLines();
+
+    win.press(key, Qt::KeyboardModifiers(modifiers));
+    const GameState& after = win.state();
+    const auto emptyCaptions = [&win] {
+        QStringList list;
+        for (int c = 0; c < CellCount; ++c)
+            if (BoardAt(win.state(), c) == 0) list << win.cellAt(c)->text();
+        return list;
+    };
+
+    if (effect.startsWith("plays ")) {
+        QCOMPARE(after.CoinPos[before.NextCoin], CellFromName(effect.mid(6).toLatin1().data()));
+        QVERIFY(after.MoveNo > before.MoveNo);
+    } else if (effect == "nothing") {
+        QCOMPARE(after.CoinPos, before.CoinPos);
+        QCOMPARE(after.MoveNo, before.MoveNo);
+        QCOMPARE(after.LineEnd, before.LineEnd);
+        QCOMPARE(after.GameOver, before.GameOver);
+        QCOMPARE(win.captions(), captions);
+        QCOMPARE(win.logLines(), log);
+    } else if (effect == "new game") {
+        QCOMPARE(after.MoveNo, 1);
+        QCOMPARE(after.LineEnd, 1);
+        QCOMPARE(win.captions(), QStringList(9, QString()));
+    } else if (effect == "computer moves") {
+        QCOMPARE(after.MoveNo, before.MoveNo + 1);
+        QVERIFY(win.logLines().last().contains(". Move="));
+    } else if (effect == "hints") {
+        for (const QString& caption : emptyCaptions())
+            QVERIFY2(caption == "+" || caption == "-" || caption == " ", qPrintable(caption));
+    } else if (effect == "scores") {
+        for (const QString& caption : emptyCaptions()) {
+            bool number = false;
+            caption.toInt(&number);
+            QVERIFY2(number, qPrintable(caption));
+        }
+    } else if (effect == "random start") {
+        for (int coin = 1; coin <= CoinCount; ++coin)
+            QVERIFY(after.CoinPos[coin] != -1);
+        QCOMPARE(after.MoveNo, 1);
+    } else if (effect == "back") {
+        QCOMPARE(after.MoveNo, before.MoveNo - 1);
+    } else if (effect == "forward") {
+        QCOMPARE(after.MoveNo, before.MoveNo + 1);
+    } else if (effect == "to start") {
+        QCOMPARE(after.MoveNo, 1);
+    } else if (effect == "to end") {
+        QCOMPARE(after.MoveNo, before.LineEnd);
+    } else if (effect == "perfect play") {
+        QCOMPARE(win.logLines().size(), log.size() + 1);
+        QVERIFY(win.logLines().last().startsWith("Perfect play: "));
+        QCOMPARE(after.CoinPos, before.CoinPos); // nothing else changes
+        QCOMPARE(win.captions(), captions);
+    } else if (effect == "closes") {
+        QVERIFY(!win.w.isVisible());
+    } else {
+        QFAIL(qPrintable("unknown effect " + effect));
+    }
+    QCOMPARE(ViewFault(win), QString());
+}
+
+// While the level box has the focus, digits, arrows and letters go into it; Escape or Return
+// leave it, and the keys work the window again. In the log, keys go on to the window.
+void TestWindow::levelBoxKeepsItsKeys() {
+    for (const int leave : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        Window win;
+        win.setUp(2);
+        win.level()->setFocus();
+        win.level()->findChild<QLineEdit*>()->selectAll();
+        win.press(Qt::Key_5);
+        win.press(Qt::Key_Left);
+        win.press(Qt::Key_Home);
+        QCOMPARE(win.state().Level, 5);
+        QCOMPARE(win.state().MoveNo, 1); // no cell played
+        win.press(leave);
+        QVERIFY(!win.level()->hasFocus());
+        QCOMPARE(win.level()->text(), QString("5"));
+        win.press(Qt::Key_5);
+        QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
+        QCOMPARE(win.state().Level, 5);
+    }
+
+    Window win;
+    win.setUp(2);
+    win.play({"a3"});
+    win.log()->setFocus();
+    win.press(Qt::Key_Left);
+    QCOMPARE(win.state().MoveNo, 1);
+    win.press(Qt::Key_8);
+    QCOMPARE(win.state().CoinPos[1], CellFromName("b3"));
+}
+
+// Keys that arrive while the computer thinks wait in the queue and are handled in order.
+void TestWindow::keysWaitForTheComputer() {
+    Window win(5);
+    const auto post = [&win](int key) {
+        QCoreApplication::postEvent(&win.w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        QCoreApplication::postEvent(&win.w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    };
+    post(Qt::Key_5); // b2, and the computer answers at level 13
+    post(Qt::Key_N); // then a new game
+    post(Qt::Key_7); // and a3 with its answer
+    QCoreApplication::processEvents();
+    QCOMPARE(win.state().MoveNo, 3);
+    QCOMPARE(win.state().CoinPos[1], CellFromName("a3"));
+    QCOMPARE(ViewFault(win), QString());
+}
+
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+void TestWindow::accessibleNames() {
+    // A screen reader switches the platform's accessibility on; the test does it by hand.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QList<QPair<QObject*, QAccessible::Event>> events;
+    static QList<QPair<QObject*, QAccessible::Event>>* seen = nullptr;
+    seen = &events;
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (seen) seen->append({event->object(), event->type()});
+    });
+
+    Window win;
+    const std::pair<const char*, const char*> fixed[] = {{"btnMoveToStart", "First move"},
+                                                         {"btnMoveBack", "Step back"},
+                                                         {"btnMoveFwd", "Step forward"},
+                                                         {"btnMoveToEnd", "Last move"},
+                                                         {"mmoLog", "Game log"},
+                                                         {"spnLevel", "Level (search depth)"},
+                                                         {"btnNeu", "New"},
+                                                         {"chkExpert", "Expert Mode"}};
+    for (const auto& [name, accessible] : fixed)
+        QCOMPARE(AccessibleName(win.w.findChild<QWidget*>(name)), QString(accessible));
+    for (QWidget* control : win.w.findChildren<QWidget*>())
+        if (control->isVisible() && control->parentWidget() == &win.w &&
+            !qobject_cast<QFrame*>(control) && control->objectName() != "Label1")
+            QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+    QCOMPARE(AccessibleName(win.cell("b2")), QString("b2, empty"));
+    QCOMPARE(AccessibleName(win.label("Label2")), QString("Next move: coin 1, Blue"));
+
+    win.setUp(2);
+    events.clear();
+    win.play({"a3", "b3", "b2"});
+    QCOMPARE(AccessibleName(win.cell("b2")), QString("b2, Blue coin 3"));
+    QCOMPARE(AccessibleName(win.label("Label2")), QString("Next move: coin 4, Red"));
+    QVERIFY(events.contains({win.cell("b2"), QAccessible::NameChanged}));
+    QVERIFY(events.contains({win.label("Label2"), QAccessible::NameChanged}));
+
+    // Red must block c1; at level 2 every other cell loses at once.
+    win.click("btnHint");
+    QCOMPARE(AccessibleName(win.cell("a2")), QString("a2, empty, marked -"));
+    QCOMPARE(AccessibleName(win.cell("c1")), QString("c1, empty, marked undecided"));
+    win.click("btnHint");
+    win.click("btnEval");
+    QCOMPARE(AccessibleName(win.cell("a2")), QString("a2, empty, score -98"));
+    QCOMPARE(AccessibleName(win.cell("c1")), QString("c1, empty, score 0"));
+
+    win.play({"c1", "c3", "a2"}); // six coins: coin 1 on a3 moves next
+    QCOMPARE(AccessibleName(win.cell("a3")), QString("a3, Blue coin 1, moves next"));
+    QCOMPARE(AccessibleName(win.cell("c1")), QString("c1, Red coin 4"));
+    win.play({"a1"}); // coin 1 leaves a3
+    QCOMPARE(AccessibleName(win.cell("a3")), QString("a3, empty"));
+    QCOMPARE(AccessibleName(win.cell("a1")), QString("a1, Blue coin 1"));
+
+    win.click("btnNeu");
+    win.play({"a3", "b3", "b2", "c3", "c1"});
+    QCOMPARE(AccessibleName(win.label("Label2")), QString("Next move: none, the game is over"));
+
+    seen = nullptr;
+    QAccessible::installUpdateHandler(previous);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+}
+
+namespace {
+
+// The largest difference of the average colour of any 8 x 8 tile of two pictures of one size:
+// small where only the smoothing of edges differs, large where something is missing or moved.
+double LargestTileDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double largest = 0;
+    for (int top = 0; top + 8 <= x.height(); top += 4) {
+        for (int left = 0; left + 8 <= x.width(); left += 4) {
+            double sum[2][3] = {};
+            for (int dy = 0; dy < 8; ++dy) {
+                for (int dx = 0; dx < 8; ++dx) {
+                    const QRgb p = x.pixel(left + dx, top + dy), q = y.pixel(left + dx, top + dy);
+                    sum[0][0] += qRed(p), sum[0][1] += qGreen(p), sum[0][2] += qBlue(p);
+                    sum[1][0] += qRed(q), sum[1][1] += qGreen(q), sum[1][2] += qBlue(q);
+                }
+            }
+            for (int c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(sum[0][c] - sum[1][c]) / 64 / 255);
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+// The whole window drawn at a device pixel ratio of 2 is the 96-dpi window at twice the pixels:
+// every control, caption and mark in its place, nothing grown on its own. Run with
+// QT_SCALE_FACTOR=2 the window itself has that ratio; otherwise it is rendered at it.
+void TestWindow::drawnAtTwiceThePixels() {
+    Window win;
+    win.setUp(1);
+    win.play({"a3", "b3", "b2", "c3"});
+    win.click("btnEval");
+    QPixmap twice;
+    if (win.w.devicePixelRatio() == 2) {
+        twice = win.w.grab();
+    } else {
+        twice = QPixmap(win.w.size() * 2);
+        twice.setDevicePixelRatio(2);
+        win.w.render(&twice);
+    }
+    QCOMPARE(twice.size(), QSize(938, 438));
+    QPixmap once(win.w.size());
+    once.setDevicePixelRatio(1);
+    win.w.render(&once);
+    QCOMPARE(once.size(), QSize(469, 219));
+
+    const QImage halved =
+        twice.toImage().scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = LargestTileDifference(once.toImage(), halved);
+    QVERIFY2(difference < 0.12, qPrintable(QString::number(difference)));
+    // Crisp, not the 96-dpi picture blown up: the edges have detail that an enlargement lacks.
+    const QImage enlarged = once.toImage().scaled(twice.size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+    const double detail = LargestTileDifference(twice.toImage(), enlarged);
+    QVERIFY2(detail > 0.05, qPrintable(QString::number(detail)));
+
+    // The coins' 13 points are 17 pixels at 96 dpi and stay so whatever the scale.
+    QCOMPARE(QFontInfo(win.cell("b2")->font()).pixelSize(), 17);
+    QCOMPARE(QFontInfo(win.button("btnNeu")->font()).pixelSize(), 11);
+}
+
+void TestWindow::wholeAreaOfACheckBoxToggles() {
+    Window win;
+    for (const char* name : {"chkOrder", "chkExpert"}) {
+        QCheckBox* box = win.box(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+        QVERIFY2(box->isChecked(), name);
+    }
+    for (const char* name : {"chkOptimal", "chkAnalyze", "chkSetup", "chkDispLog"}) {
+        QCheckBox* box = win.box(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 2, box->height() - 2));
+        QVERIFY2(box->isChecked(), name);
+    }
+}
+
+void TestWindow::levelBoxFrameFillsItsRectangle() {
+    Window win;
+    const QImage image = win.w.grab().toImage();
+    const int ratio = int(image.devicePixelRatio());
+    const auto at = [&](int x, int y) { return image.pixelColor(x * ratio, y * ratio); };
+    const QColor face = at(380, 66);
+    // The frame's top and bottom lines lie on rows 70 and 91, the rows outside it are the face.
+    for (const int x : {380, 390, 400}) {
+        QVERIFY2(at(x, 70) != face, qPrintable(QString("top at %1").arg(x)));
+        QVERIFY2(image.pixelColor(x * ratio, 92 * ratio - 1) != face,
+                 qPrintable(QString("bottom at %1").arg(x)));
+        QCOMPARE(image.pixelColor(x * ratio, 70 * ratio - 1), face);
+        QCOMPARE(at(x, 92), face);
+    }
 }
 
 QTEST_MAIN(TestWindow)

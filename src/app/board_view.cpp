@@ -19,6 +19,18 @@ QString Digit(int coin) {
     return QString::number(coin);
 }
 
+// The key that plays a cell: its place on a numeric keypad, 7 8 9 being the top row.
+int KeyOfCell(int cell) {
+    const int column = cell / 3;
+    const int rowFromBottom = 2 - cell % 3;
+    return rowFromBottom * 3 + column + 1;
+}
+
+// Gives a control a new accessible name; Qt tells a screen reader of the change.
+void Announce(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 } // namespace
 
 BoardView::BoardView(QWidget* window) : QObject(window) {
@@ -31,6 +43,8 @@ BoardView::BoardView(QWidget* window) : QObject(window) {
             button->setFocusPolicy(Qt::NoFocus);
             button->setAutoRaise(false);
             button->setProperty("Tag", cell);
+            button->setAccessibleDescription(
+                QStringLiteral("Plays the next coin here (key %1)").arg(KeyOfCell(cell)));
             connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
             cells[size_t(cell)] = button;
         }
@@ -39,6 +53,8 @@ BoardView::BoardView(QWidget* window) : QObject(window) {
     nextCoinLabel->setObjectName(QStringLiteral("Label2"));
     nextCoinLabel->setGeometry(75, 114, 4, 16);
     nextCoinLabel->setFont(LayoutFont(13));
+    for (int cell = 0; cell < CellCount; ++cell)
+        setShown(cell, {});
 }
 
 void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QString& caption) {
@@ -56,6 +72,26 @@ void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QSt
 
 void BoardView::setShown(int cell, const Shown& now) {
     shown[size_t(cell)] = now;
+    QString name = QString::fromStdString(CellName(cell)) + QStringLiteral(", ");
+    if (now.coin != 0) {
+        name += QStringLiteral("%1 coin %2")
+                    .arg(CoinOwner(now.coin) == Blue ? "Blue" : "Red")
+                    .arg(now.coin);
+        if (now.highlighted) name += QStringLiteral(", moves next");
+    } else if (now.mark.isEmpty()) {
+        name += QStringLiteral("empty");
+    } else if (now.mark == QLatin1String(" ")) {
+        name += QStringLiteral("empty, marked undecided");
+    } else if (now.mark == QLatin1String("+") || now.mark == QLatin1String("-")) {
+        name += QStringLiteral("empty, marked ") + now.mark;
+    } else {
+        name += QStringLiteral("empty, score ") + now.mark;
+    }
+    Announce(cells[size_t(cell)], name);
+}
+
+void BoardView::click(int cell) {
+    cells[size_t(cell)]->click();
 }
 
 void BoardView::showMove(const GameState& state, int cell) {
@@ -147,4 +183,9 @@ void BoardView::showNextCoin(const GameState& state) {
     SetTextColour(nextCoinLabel, CoinColour(state.NextCoin));
     nextCoinLabel->setText(state.GameOver ? QString() : Digit(state.NextCoin));
     nextCoinLabel->adjustSize();
+    Announce(nextCoinLabel, state.GameOver
+                                ? QStringLiteral("Next move: none, the game is over")
+                                : QStringLiteral("Next move: coin %1, %2")
+                                      .arg(state.NextCoin)
+                                      .arg(CoinOwner(state.NextCoin) == Blue ? "Blue" : "Red"));
 }

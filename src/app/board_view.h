@@ -22,7 +22,9 @@ struct CellLook {
 // The board as the player sees it: the nine cell buttons and the number of the next coin beside
 // "Next Move:". It is the only code that writes a cell's caption, font and colour, and it keeps
 // the marks, hint signs or scores, that it has written into the empty cells. Every operation
-// reads the game from the state it is given; none of them reads a caption back.
+// reads the game from the state it is given; none of them reads a caption back. What a cell
+// shows is also its accessible name ("b2, Blue coin 3, moves next", "c2, empty, score 87"), and
+// a screen reader hears of every change of a cell and of the next coin.
 class BoardView final : public QObject {
     Q_OBJECT
 
@@ -51,6 +53,8 @@ public:
     int unmarkedEmptyCells(const GameState& state) const;
     // The number of the coin to play next, in its side's colour; empty once the game is over.
     void showNextCoin(const GameState& state);
+    // A click on the cell, as the player's mouse makes it.
+    void click(int cell);
 
 signals:
     // A cell was clicked, with its number.

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 int LevelFromText(const QString& text, int lowest, int highest) {
@@ -18,6 +19,19 @@ int LevelFromText(const QString& text, int lowest, int highest) {
 LevelBox::LevelBox(QWidget* parent) : QSpinBox(parent) {
     setRange(MinLevel, MaxLevel);
     setSingleStep(1);
+}
+
+void LevelBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        clearFocus();
+        return;
+    default:
+        QSpinBox::keyPressEvent(event);
+    }
 }
 
 QValidator::State LevelBox::validate(QString&, int&) const {

@@ -1,5 +1,6 @@
 #include "log_panel.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -51,6 +52,22 @@ void LogPanel::ShowChange() {
 }
 
 void LogPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+        return;
+    }
     event->accept();
     emit doubleClicked();
+}
+
+void LogPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) ||
+        event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+        event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        QPlainTextEdit::keyPressEvent(event);
+    } else if (event->key() == Qt::Key_Escape) {
+        clearFocus();
+    } else {
+        event->ignore();
+    }
 }

@@ -26,7 +26,11 @@ signals:
     void doubleClicked();
 
 protected:
+    // A double click with the left button empties the log.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The panel keeps only the keys that read it (scrolling, copying, selecting all); every
+    // other key goes on to the window, and Escape leaves the panel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowChange();

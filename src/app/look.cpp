@@ -5,14 +5,36 @@
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSpinBox>
 
 namespace {
 
 // Fusion with the check box indicator and caption spacing of the layout (13 and 4 pixels), so
-// that a caption like "Ordered Coins" fits its 89 pixels.
+// that a caption like "Ordered Coins" fits its 89 pixels; a check box that reacts to a click
+// anywhere in its area; and a spin box whose frame fills its rectangle, where Fusion leaves a
+// pixel free above and below.
 class LayoutStyle final : public QProxyStyle {
 public:
     LayoutStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element == SE_CheckBoxClickRect) return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_SpinBox) {
+            if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option)) {
+                QStyleOptionSpinBox full = *spin;
+                full.rect.adjust(0, -1, 0, 1);
+                QProxyStyle::drawComplexControl(control, &full, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {

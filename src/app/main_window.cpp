@@ -29,6 +29,7 @@ uint64_t ClockSeed() {
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
     : QWidget(parent), random(seed.value_or(ClockSeed())), beep([] { QApplication::beep(); }) {
     createControls();
+    describeControls();
     updateStatus();
     updateExpertControls();
 }
@@ -150,6 +151,51 @@ void MainWindow::createControls() {
     lowerRule = rule("Panel2", 185);
     displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
                                 &MainWindow::onDisplayLogToggled);
+}
+
+// What a screen reader says of each control beyond its caption, with the key that works it;
+// the board view names the cells and the next coin itself.
+void MainWindow::describeControls() {
+    const auto describe = [](QWidget* control, const QString& name, const QString& description) {
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+    };
+    describe(orderedCoinsBox, QStringLiteral("Ordered Coins"),
+             QStringLiteral("Only a side's three coins in order win: 1-3-5 or 2-4-6, the middle "
+                            "coin in the middle"));
+    describe(toStartButton, QStringLiteral("First move"),
+             QStringLiteral("Back to the start of the game (Home)"));
+    describe(backButton, QStringLiteral("Step back"),
+             QStringLiteral("Takes back one move (Left or Ctrl+Z)"));
+    describe(forwardButton, QStringLiteral("Step forward"),
+             QStringLiteral("Replays one move (Right or Ctrl+Shift+Z)"));
+    describe(toEndButton, QStringLiteral("Last move"),
+             QStringLiteral("Forward to the last move played (End)"));
+    describe(moveButton, QStringLiteral("Move"),
+             QStringLiteral("The computer plays the next move (M)"));
+    describe(hintButton, QStringLiteral("Hint"),
+             QStringLiteral("Marks each empty cell: plus wins, minus loses (H)"));
+    describe(newButton, QStringLiteral("New"), QStringLiteral("Starts a new game (N)"));
+    describe(randomButton, QStringLiteral("Random"),
+             QStringLiteral("Starts a game with all six coins on random cells (R)"));
+    describe(log, QStringLiteral("Game log"),
+             QStringLiteral("The computer's moves and analysis; a double click empties it"));
+    describe(expertModeBox, QStringLiteral("Expert Mode"),
+             QStringLiteral("Unlocks the analysis tools and the options below"));
+    describe(bestMoveBox, QStringLiteral("Best Move"),
+             QStringLiteral("The computer picks only among its best-scored cells"));
+    describe(levelBox, QStringLiteral("Level (search depth)"),
+             QStringLiteral("How many plies deep the computer looks, 1 to 20"));
+    describe(levelLabel, QStringLiteral("Level"),
+             QStringLiteral("Puts the level back to its default"));
+    describe(evalButton, QStringLiteral("Eval"),
+             QStringLiteral("Writes each empty cell's score into it (E)"));
+    describe(analyzeModeBox, QStringLiteral("Analyze Mode"),
+             QStringLiteral("Keeps the scores on display after every move"));
+    describe(setupModeBox, QStringLiteral("Setup Mode"),
+             QStringLiteral("The computer does not answer: you move both sides"));
+    describe(displayLogBox, QStringLiteral("Display Log"),
+             QStringLiteral("The log shows every move the computer examines"));
 }
 
 void MainWindow::onLogDoubleClicked() {

@@ -58,6 +58,10 @@ public:
     // The system alert sound played when a game is won; tests count it instead.
     void setBeep(std::function<void()> sound) { beep = std::move(sound); }
 
+protected:
+    // The keyboard (keyboard.cpp): the keys of the commands and of the cells.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     // Playing (game_commands.cpp): the human's move and the computer's answer, "Move", "New",
     // the move record and the random start.
@@ -90,6 +94,7 @@ private slots:
 private:
     // Building the window (main_window.cpp).
     void createControls();
+    void describeControls();
     QPushButton* addButton(const char* name, const QString& caption, QRect geometry, QFont font,
                            void (MainWindow::*handler)());
     QCheckBox* addCheckBox(const char* name, const QString& caption, QRect geometry,
@@ -106,6 +111,9 @@ private:
     // Hints and scores (hints.cpp).
     void toggleMarks(BoardView::MarkKind kind);
     void showEvaluation();
+
+    // Perfect play (keyboard.cpp).
+    void writePerfectPlay();
 
     // Options (options.cpp).
     void updateExpertControls();

@@ -26,7 +26,8 @@ export DISPLAY=":$number"
 
 env -u QT_QPA_PLATFORM "$game" >"$work/game.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --name '^Morvanel$' | head -n 1) ||
+# Only the visible window: Qt also makes an unmapped helper window of the same title.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvanel$' | head -n 1) ||
   fail "no window titled Morvanel appeared"
 
 # The cell b2 (column 1, row 1) lies at 33..62, 53..82 in the window.

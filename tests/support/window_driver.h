@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,11 @@ public:
     const GameState& state() const { return w.state(); }
 
     void click(QAbstractButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
+    // A key as the keyboard delivers it: to the control that has the focus, else the window.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &w, Qt::Key(key), modifiers);
+    }
     void click(const char* name) { click(button(name)); }
     void play(std::initializer_list<const char*> cells) {
         for (const char* name : cells)

@@ -1,0 +1,90 @@
+// The keyboard: every key does what a click on its control does, and nothing while that control
+// is disabled. The digits play the cells laid out like a keypad.
+
+#include "engine/solver.h"
+#include "log_panel.h"
+#include "main_window.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// The cell of digit key 1..9: 7 8 9 the top row, 4 5 6 the middle row, 1 2 3 the bottom row.
+int CellOfDigit(int digit) {
+    const int column = (digit - 1) % 3;
+    const int rowFromBottom = (digit - 1) / 3;
+    return column * 3 + 2 - rowFromBottom;
+}
+
+} // namespace
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record like undo and redo, whatever
+    // the desktop's own key scheme says.
+    QPushButton* button = nullptr;
+    if (control && key == Qt::Key_Q) {
+        close();
+        return;
+    }
+    if (control && key == Qt::Key_Z)
+        button = backButton;
+    else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+             (control && key == Qt::Key_Y))
+        button = forwardButton;
+    if (!button && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+            board->click(CellOfDigit(key - Qt::Key_0));
+            return;
+        }
+        switch (key) {
+        case Qt::Key_N:
+            button = newButton;
+            break;
+        case Qt::Key_M:
+            button = moveButton;
+            break;
+        case Qt::Key_H:
+            button = hintButton;
+            break;
+        case Qt::Key_E:
+            button = evalButton;
+            break;
+        case Qt::Key_R:
+            button = randomButton;
+            break;
+        case Qt::Key_Left:
+            button = backButton;
+            break;
+        case Qt::Key_Right:
+            button = forwardButton;
+            break;
+        case Qt::Key_Home:
+            button = toStartButton;
+            break;
+        case Qt::Key_End:
+            button = toEndButton;
+            break;
+        case Qt::Key_S:
+            writePerfectPlay();
+            return;
+        default:
+            break;
+        }
+    }
+    if (!button) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (button->isEnabled()) button->click();
+}
+
+// The perfect-play verdict of every empty cell, as one log line; an expert's tool, and only
+// while the game goes on.
+void MainWindow::writePerfectPlay() {
+    if (!game.ExpertMode || game.GameOver) return;
+    log->AddLog(PerfectPlayLine(game));
+}
