@@ -1,11 +1,14 @@
 // The command-line analyser as a user runs it: what it prints, and how it refuses bad input.
 
 #include "cli/command_line.h"
+#include "engine/solver.h"
 #include "game/random_source.h"
 #include "support/test_support.h"
 
 #include <QProcess>
+
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +30,14 @@ Run RunCli(const QStringList& args) {
 // Random argument lists: the analyser's own words, cells, numbers and arbitrary bytes.
 std::vector<std::string> RandomArguments(SeededRandom& random) {
     static const char* const words[] = {"analyse",
+                                        "analyze",
+                                        "solve",
+                                        "--summary",
+                                        "-h",
+                                        "-V",
+                                        "--level=2",
+                                        "--moves=b2",
+                                        "--",
                                         "bench",
                                         "--help",
                                         "--version",
@@ -72,7 +83,7 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
         }
     }
     // Keep most runs quick: a low level where the list asks for an analysis.
-    if (!args.empty() && args[0] == "analyse" && random.Below(4))
+    if (!args.empty() && (args[0] == "analyse" || args[0] == "analyze") && random.Below(4))
         args.insert(args.begin() + 1, {"--level", std::to_string(1 + random.Below(6))});
     return args;
 }
@@ -88,6 +99,15 @@ private slots:
     void logPrintsTheTraceAndTheMoveLine();
     void startPosition();
     void helpAndVersion();
+    void helpEverywhere_data();
+    void helpEverywhere();
+    void sameRequestInEveryForm_data();
+    void sameRequestInEveryForm();
+    void solvePrintsTheVerdicts();
+    void solveSummary_data();
+    void solveSummary();
+    void lostOutputIsAnError_data();
+    void lostOutputIsAnError();
     void benchSignature();
     void badInput_data();
     void badInput();
@@ -213,6 +233,150 @@ void TestCli::helpAndVersion() {
     QVERIFY(version.out.startsWith("morvanel-cli "));
 }
 
+void TestCli::helpEverywhere_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("starts");
+    QTest::newRow("-h alone") << QStringList{"-h"} << "usage: morvanel-cli analyse";
+    QTest::newRow("-V alone") << QStringList{"-V"} << "morvanel-cli 1.";
+    QTest::newRow("--help after analyse")
+        << QStringList{"analyse", "--help"} << "usage: morvanel-cli analyse";
+    QTest::newRow("-h after solve, among its options")
+        << QStringList{"solve", "--ordered", "-h"} << "usage: morvanel-cli solve";
+    QTest::newRow("--help after bench")
+        << QStringList{"bench", "--help"} << "usage: morvanel-cli bench";
+    QTest::newRow("help wins over a bad value")
+        << QStringList{"analyse", "--level", "99", "--help"} << "usage: morvanel-cli analyse";
+    QTest::newRow("--help before a command is that command's")
+        << QStringList{"--help", "analyze"} << "usage: morvanel-cli analyse";
+    QTest::newRow("--version after a command")
+        << QStringList{"solve", "--version"} << "morvanel-cli 1.";
+}
+
+void TestCli::helpEverywhere() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, starts);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith(starts), qPrintable(run.out));
+    QVERIFY(run.err.isEmpty());
+}
+
+// Each form a user types asks for the same analysis: the value after a space or an equals sign,
+// an unambiguous start of an option's name, the American spelling of the command.
+void TestCli::sameRequestInEveryForm_data() {
+    QTest::addColumn<QStringList>("args");
+    const QStringList plain = {"analyse", "--level", "5", "--moves", "b2 a1"};
+    QTest::newRow("value after a space") << plain;
+    QTest::newRow("value after an equals sign")
+        << QStringList{"analyse", "--level=5", "--moves=b2 a1"};
+    QTest::newRow("analyze") << QStringList{"analyze", "--level", "5", "--moves", "b2 a1"};
+    QTest::newRow("the start of an option's name")
+        << QStringList{"analyse", "--lev=5", "--mo", "b2 a1"};
+    QTest::newRow("options in another order")
+        << QStringList{"analyse", "--moves", "b2 a1", "--level", "5"};
+}
+
+void TestCli::sameRequestInEveryForm() {
+    QFETCH(QStringList, args);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 0);
+    const Run plain = RunCli({"analyse", "--level", "5", "--moves", "b2 a1"});
+    QCOMPARE(run.out, plain.out);
+    QVERIFY(run.out.contains("pass 5 nodes "));
+    QVERIFY(run.out.contains("cell b2 score -101\n"));
+}
+
+// The verdicts of the empty board: the engine's worked example finds a2, b3, b1 and c2 won at
+// ply 13 and leaves the others undecided through level 20, where the solved game calls them
+// draws.
+void TestCli::solvePrintsTheVerdicts() {
+    const Run run = RunCli({"solve"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString("value win 13\n"
+                              "cell a3 draw\n"
+                              "cell a2 win 13\n"
+                              "cell a1 draw\n"
+                              "cell b3 win 13\n"
+                              "cell b2 draw\n"
+                              "cell b1 win 13\n"
+                              "cell c3 draw\n"
+                              "cell c2 win 13\n"
+                              "cell c1 draw\n"));
+
+    // Blue (a3, b2) and Red (a1, b1) both need c1, Blue to move: c1 wins at once, every other
+    // cell lets Red win with its reply, and the occupied cells say so.
+    const Run threat = RunCli({"solve", "--moves", "a3 a1 b2 b1"});
+    QCOMPARE(threat.status, 0);
+    QCOMPARE(threat.out, QString("value win 1\n"
+                                 "cell a3 occupied\n"
+                                 "cell a2 loss 2\n"
+                                 "cell a1 occupied\n"
+                                 "cell b3 loss 2\n"
+                                 "cell b2 occupied\n"
+                                 "cell b1 occupied\n"
+                                 "cell c3 loss 2\n"
+                                 "cell c2 loss 2\n"
+                                 "cell c1 win 1\n"));
+}
+
+void TestCli::solveSummary_data() {
+    QTest::addColumn<bool>("ordered");
+    QTest::newRow("free rules") << false;
+    QTest::newRow("ordered coins") << true;
+}
+
+// The summary's lines, in their order, with the figures of the solved game in this process.
+void TestCli::solveSummary() {
+    QFETCH(bool, ordered);
+    const Run run = RunCli(ordered ? QStringList{"solve", "--summary", "--ordered"}
+                                   : QStringList{"solve", "--summary"});
+    QCOMPARE(run.status, 0);
+    const SolveSummary s = SummariseSolution(ordered);
+    QCOMPARE(run.out, QString("reachable %1\nended %2\nwins %3\nlosses %4\ndraws %5\n"
+                              "longest-win %6\nlongest-loss %7\n")
+                          .arg(s.reachable)
+                          .arg(s.ended)
+                          .arg(s.wins)
+                          .arg(s.losses)
+                          .arg(s.draws)
+                          .arg(s.longestWin)
+                          .arg(s.longestLoss));
+    QCOMPARE(s.reachable, s.ended + s.wins + s.losses + s.draws);
+}
+
+void TestCli::lostOutputIsAnError_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closed"); // standard output closed rather than a full disk
+    const QList<QStringList> commands = {{"analyse", "--level", "3"},
+                                         {"analyse", "--play", "--log", "--level", "2"},
+                                         {"solve"},
+                                         {"solve", "--summary"},
+                                         {"--help"},
+                                         {"--version"}};
+    for (const QStringList& args : commands) {
+        QTest::addRow("%s to a full disk", qPrintable(args.join(' '))) << args << false;
+        QTest::addRow("%s to a closed output", qPrintable(args.join(' '))) << args << true;
+    }
+}
+
+void TestCli::lostOutputIsAnError() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, closed);
+    QProcess process;
+    if (closed)
+        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    else
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(MORVANEL_CLI), args);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const QString reason = closed ? "Bad file descriptor" : "No space left on device";
+    QVERIFY2(err.endsWith("morvanel-cli: cannot write the output: " + reason + "\n"),
+             qPrintable(err));
+}
+
 // The node total of the benchmark is the engine's signature: a change to the engine that moves
 // it changes which positions are examined.
 void TestCli::benchSignature() {
@@ -230,7 +394,7 @@ void TestCli::badInput_data() {
     QTest::addColumn<QString>("mentions");
 
     QTest::newRow("no command") << QStringList{} << "missing command";
-    QTest::newRow("unknown command") << QStringList{"analyze"} << "unknown command 'analyze'";
+    QTest::newRow("unknown command") << QStringList{"analyses"} << "unknown command 'analyses'";
     QTest::newRow("unknown option") << QStringList{"analyse", "--fast"} << "'--fast'";
     QTest::newRow("argument after --version") << QStringList{"--version", "x"} << "'x'";
     QTest::newRow("a line break in an option is shown escaped")
@@ -265,6 +429,47 @@ void TestCli::badInput_data() {
     QTest::newRow("start already won in order (ordered rules)")
         << QStringList{"analyse", "--ordered", "--start", "a3 b3 b2 a2 c1 c2"}
         << "already won by Blue";
+
+    // Options given twice would silently analyse another position than the one asked for.
+    QTest::newRow("moves given twice")
+        << QStringList{"analyse", "--moves", "b2 a3", "--moves", "c1"} << "--moves is given more";
+    QTest::newRow("start given twice")
+        << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2 c2", "--start=a1 b1 c1 a2 b2 c2"}
+        << "--start is given more";
+    QTest::newRow("level given twice")
+        << QStringList{"analyse", "--level", "3", "--level=4"} << "--level is given more";
+    QTest::newRow("seed given twice")
+        << QStringList{"analyse", "--play", "--seed", "1", "--seed", "2"} << "--seed is given";
+    QTest::newRow("a flag given twice")
+        << QStringList{"analyse", "--ordered", "--ordered"} << "--ordered is given more";
+    // Options that mean nothing where they stand.
+    QTest::newRow("best without play") << QStringList{"analyse", "--best"} << "--best needs --play";
+    QTest::newRow("seed without play")
+        << QStringList{"analyse", "--seed", "7"} << "--seed needs --play";
+    QTest::newRow("an option before the command")
+        << QStringList{"--ordered", "analyse"} << "--ordered comes before a command";
+    QTest::newRow("an option of bench")
+        << QStringList{"bench", "--level", "3"} << "nothing for bench";
+    QTest::newRow("a summary for analyse")
+        << QStringList{"analyse", "--summary"} << "--summary means nothing for analyse";
+    QTest::newRow("a flag with a value")
+        << QStringList{"analyse", "--play=yes"} << "--play takes no value";
+    QTest::newRow("the start of several options")
+        << QStringList{"analyse", "--s", "3"} << "ambiguous option '--s'";
+    QTest::newRow("a stray argument") << QStringList{"analyse", "b2"} << "unexpected argument 'b2'";
+    QTest::newRow("an unknown short option") << QStringList{"analyse", "-x"} << "'-x'";
+    // solve takes a position and the rules, nothing of the search.
+    for (const char* option : {"--level=5", "--play", "--best", "--seed=1", "--log"}) {
+        const QString name = QString(option).section('=', 0, 0);
+        QTest::addRow("solve with %s", option)
+            << QStringList{"solve", option} << name + " means nothing for solve";
+    }
+    QTest::newRow("a summary of a position")
+        << QStringList{"solve", "--summary", "--moves", "b2"} << "--summary takes no position";
+    QTest::newRow("solve a won position")
+        << QStringList{"solve", "--moves", "a3 b3 b2 c3 c1"} << "already won by Blue";
+    QTest::newRow("solve an occupied target")
+        << QStringList{"solve", "--moves", "b2 b2"} << "occupied";
 }
 
 void TestCli::badInput() {
@@ -293,7 +498,10 @@ void TestCli::randomInputInProcess() {
             continue;
         }
         QVERIFY(error.empty());
-        if (request->command != CliRequest::Command::Analyse) continue;
+        const bool takesPosition =
+            request->command == CliRequest::Command::Analyse ||
+            (request->command == CliRequest::Command::Solve && !request->summary);
+        if (request->help || request->version || !takesPosition) continue;
         const auto position = BuildPosition(*request, error);
         if (!position) {
             QVERIFY(!error.empty() && error.find('\n') == std::string::npos);

@@ -3,28 +3,74 @@
 #include "game/moves.h"
 #include "game/win.h"
 
+#include <getopt.h>
+
 #include <charconv>
 #include <sstream>
 
-const char* const CliUsage =
-    "usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
-    "                            [--start \"C1 C2 C3 C4 C5 C6\"] [--moves \"CELL CELL ...\"]\n"
-    "                            [--seed S]\n"
-    "       morvanel-cli bench\n"
-    "       morvanel-cli --help | --version\n"
-    "\n"
-    "Analyses one position of Morvanel with the game's own engine.\n"
-    "  --ordered      the Ordered Coins rules (only 1-3-5 or 2-4-6 in order win)\n"
-    "  --level N      the number of deepening passes, 1 to 20 (default 13, 17 with --ordered)\n"
-    "  --play         the computer's analysis and move choice instead of the full analysis\n"
-    "  --best         choose only among the best-scored cells (with --play)\n"
-    "  --log          print the analysis trace lines and the move line, as the game's log\n"
-    "  --start CELLS  the cells of coins 1 to 6 of a random start (coin 1 to play next)\n"
-    "  --moves CELLS  moves played from there, each the target of the next coin in turn\n"
-    "  --seed S       fixes the random pick of --play\n"
-    "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1.\n";
-
 namespace {
+
+const char* const GeneralHelp =
+    "usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
+    "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
+    "                            [--seed S]\n"
+    "       morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
+    "                          [--moves \"CELL ...\"]\n"
+    "       morvanel-cli solve --summary [--ordered]\n"
+    "       morvanel-cli bench\n"
+    "       morvanel-cli -h | --help | -V | --version\n"
+    "\n"
+    "Analyses or solves one position of Morvanel with the game's own engine.\n"
+    "  analyse (or analyze)  the computer's analysis of every cell, to a level\n"
+    "  solve                 the perfect-play verdict of every cell\n"
+    "  bench                 the engine's benchmark\n"
+    "'morvanel-cli COMMAND --help' tells more of a command.\n";
+
+const char* const PositionHelp =
+    "  --ordered      the Ordered Coins rules (only 1-3-5 or 2-4-6 in order win)\n"
+    "  --start CELLS  the cells of coins 1 to 6 of a random start (coin 1 to play)\n"
+    "  --moves CELLS  moves played from there, each the target of the next coin\n"
+    "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1. A value\n"
+    "follows its option after a space or an equals sign: --level 5, --level=5.\n";
+
+const std::string AnalyseHelp =
+    std::string("usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
+                "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
+                "                            [--seed S]\n"
+                "\n"
+                "Analyses one position with the game's engine: 'pass D nodes N' after each\n"
+                "deepening pass, 'cell NAME score S' for the nine cells (-101 occupied, S > 0\n"
+                "a win at ply 100 - S, S < 0 a loss at ply 100 + S, 0 undecided), 'nodes N'.\n"
+                "  --level N      the number of deepening passes, 1 to 20 (default 13, 17 with\n"
+                "                 --ordered)\n"
+                "  --play         the computer's analysis and move choice: also prints\n"
+                "                 'candidates NAME ...' and 'move NAME'\n"
+                "  --best         choose only among the best-scored cells (with --play)\n"
+                "  --seed S       fixes the random pick (with --play)\n"
+                "  --log          print the analysis trace lines and the move line as the\n"
+                "                 game's log shows them\n") +
+    PositionHelp;
+
+const std::string SolveHelp =
+    std::string("usage: morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
+                "                          [--moves \"CELL ...\"]\n"
+                "       morvanel-cli solve --summary [--ordered]\n"
+                "\n"
+                "The perfect-play verdict of one position: 'value V' for the side to move,\n"
+                "then 'cell NAME V' for the nine cells; V is 'win N' (its figure completed\n"
+                "at ply N, its own move being ply 1), 'loss N', 'draw', or 'occupied'.\n"
+                "  --summary      the whole rule set instead: the positions that play from\n"
+                "                 the empty board reaches, those ended, the wins, losses\n"
+                "                 and draws among the rest, the longest win and loss\n") +
+    PositionHelp;
+
+const char* const BenchHelp =
+    "usage: morvanel-cli bench\n"
+    "\n"
+    "Analyses a fixed list of positions under both rule sets and prints their\n"
+    "total node count ('Nodes searched: N', the engine's signature) and the speed\n"
+    "('Nodes/second: R'); the time of each position and of solving the whole\n"
+    "game go to standard error.\n";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -62,84 +108,227 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
+// Every option of every command; a command takes only some of them.
+enum Option {
+    Ordered = 256,
+    Level,
+    Play,
+    Best,
+    Log,
+    Start,
+    Moves,
+    Seed,
+    Summary,
+};
+
+const option LongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
+    {"ordered", no_argument, nullptr, Ordered},   {"level", required_argument, nullptr, Level},
+    {"play", no_argument, nullptr, Play},         {"best", no_argument, nullptr, Best},
+    {"log", no_argument, nullptr, Log},           {"start", required_argument, nullptr, Start},
+    {"moves", required_argument, nullptr, Moves}, {"seed", required_argument, nullptr, Seed},
+    {"summary", no_argument, nullptr, Summary},   {nullptr, 0, nullptr, 0},
+};
+
+// Stop at the first argument that is not an option; report a missing value as ':'.
+const char* const ShortOptions = "+:hV";
+
+std::string OptionName(int id) {
+    for (const option& o : LongOptions)
+        if (o.name && o.val == id) return std::string("--") + o.name;
+    return "?";
+}
+
+const char* CommandName(CliRequest::Command command) {
+    switch (command) {
+    case CliRequest::Command::Analyse:
+        return "analyse";
+    case CliRequest::Command::Solve:
+        return "solve";
+    case CliRequest::Command::Bench:
+        return "bench";
+    default:
+        return "morvanel-cli";
+    }
+}
+
+bool Takes(CliRequest::Command command, int id) {
+    switch (command) {
+    case CliRequest::Command::Analyse:
+        return id == Ordered || id == Level || id == Play || id == Best || id == Log ||
+               id == Start || id == Moves || id == Seed;
+    case CliRequest::Command::Solve:
+        return id == Ordered || id == Start || id == Moves || id == Summary;
+    default:
+        return false;
+    }
+}
+
+std::optional<CliRequest::Command> CommandOf(const std::string& word) {
+    if (word == "analyse" || word == "analyze") return CliRequest::Command::Analyse;
+    if (word == "solve") return CliRequest::Command::Solve;
+    if (word == "bench") return CliRequest::Command::Bench;
+    return std::nullopt;
+}
+
+// What getopt_long could not take: an option it does not know, the start of several, or a flag
+// given a value.
+std::string UnknownOption(const std::string& written) {
+    if (written.rfind("--", 0) == 0) {
+        const size_t equals = written.find('=');
+        const std::string name =
+            written.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        std::string starting;
+        for (const option& o : LongOptions) {
+            if (!o.name || std::string(o.name).rfind(name, 0) != 0) continue;
+            if (name == o.name && equals != std::string::npos && o.has_arg == no_argument)
+                return "option --" + name + " takes no value";
+            starting += (starting.empty() ? " (" : ", ") + std::string("--") + o.name;
+        }
+        if (!name.empty() && starting.find(',') != std::string::npos)
+            return "ambiguous option " + Quoted(written) + starting + ")";
+    }
+    return "unknown option " + Quoted(written);
+}
+
+// Reads one command's options (or, for Command::None, the options before any command) from
+// `argv`, whose first entry is the command's name. Returns where the options end.
+int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& fault) {
+    const auto note = [&fault](const std::string& text) {
+        if (fault.empty()) fault = text;
+    };
+    bool seen[Summary + 1] = {};
+    opterr = 0;
+    optind = 0; // start afresh, as getopt_long keeps its place between calls
+    const int argc = int(argv.size()) - 1;
+    for (;;) {
+        const int id = getopt_long(argc, argv.data(), ShortOptions, LongOptions, nullptr);
+        if (id == -1) break;
+        const std::string written = argv[size_t(optind - 1)];
+        if (id == 'h') {
+            request.help = true;
+        } else if (id == 'V') {
+            request.version = true;
+        } else if (id == ':') {
+            note("missing value after " + written);
+        } else if (id == '?') {
+            // A short option that is not -h or -V, or a long one that getopt_long refused.
+            const bool isShort = optopt > 0 && optopt < 128 && written.rfind("--", 0) != 0;
+            note(isShort ? "unknown option " + Quoted(std::string("-") + char(optopt))
+                         : UnknownOption(written));
+        } else if (seen[id]) {
+            note("option " + OptionName(id) + " is given more than once");
+        } else if (request.command == CliRequest::Command::None) {
+            note("option " + OptionName(id) + " comes before a command");
+        } else if (!Takes(request.command, id)) {
+            note("option " + OptionName(id) + " means nothing for " + CommandName(request.command));
+        } else {
+            seen[id] = true;
+            const std::string value = optarg ? optarg : "";
+            switch (id) {
+            case Ordered:
+                request.ordered = true;
+                break;
+            case Play:
+                request.play = true;
+                break;
+            case Best:
+                request.best = true;
+                break;
+            case Log:
+                request.log = true;
+                break;
+            case Summary:
+                request.summary = true;
+                break;
+            case Level: {
+                int level = 0;
+                if (!ParseWhole(value, level) || level < MinLevel || level > MaxLevel)
+                    note("level " + Quoted(value) + " is not a whole number from " +
+                         std::to_string(MinLevel) + " to " + std::to_string(MaxLevel));
+                else
+                    request.level = level;
+                break;
+            }
+            case Seed: {
+                uint64_t seed = 0;
+                if (!ParseWhole(value, seed))
+                    note("seed " + Quoted(value) +
+                         " is not a whole number from 0 to 18446744073709551615");
+                else
+                    request.seed = seed;
+                break;
+            }
+            case Start:
+                request.start = value;
+                break;
+            case Moves:
+                request.moves = value;
+                break;
+            }
+        }
+    }
+    return optind;
+}
+
 } // namespace
 
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error) {
-    CliRequest request;
-    if (args.empty()) {
-        error = "missing command (analyse, bench, --help or --version)";
-        return std::nullopt;
-    }
-    const std::string& command = args[0];
-    if (command == "--help" || command == "-h") {
-        request.command = CliRequest::Command::Help;
-    } else if (command == "--version") {
-        request.command = CliRequest::Command::Version;
-    } else if (command == "bench") {
-        request.command = CliRequest::Command::Bench;
-    } else if (command == "analyse") {
-        request.command = CliRequest::Command::Analyse;
-    } else {
-        error = "unknown command " + Quoted(command);
-        return std::nullopt;
-    }
-    if (request.command != CliRequest::Command::Analyse) {
-        if (args.size() > 1) {
-            error = "unexpected argument " + Quoted(args[1]) + " after " + command;
-            return std::nullopt;
-        }
-        return request;
-    }
+    // getopt_long wants writable C strings; `words` owns them for the length of the parse.
+    std::vector<std::string> words = args;
+    std::vector<char*> argv = {const_cast<char*>("morvanel-cli")};
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
 
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        const auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = "missing value after " + option;
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (option == "--ordered") {
-            request.ordered = true;
-        } else if (option == "--play") {
-            request.play = true;
-        } else if (option == "--best") {
-            request.best = true;
-        } else if (option == "--log") {
-            request.log = true;
-        } else if (option == "--level") {
-            if (!value(text)) return std::nullopt;
-            int level = 0;
-            if (!ParseWhole(text, level) || level < MinLevel || level > MaxLevel) {
-                error = "level " + Quoted(text) + " is not a whole number from 1 to 20";
-                return std::nullopt;
-            }
-            request.level = level;
-        } else if (option == "--seed") {
-            if (!value(text)) return std::nullopt;
-            uint64_t seed = 0;
-            if (!ParseWhole(text, seed)) {
-                error = "seed " + Quoted(text) +
-                        " is not a whole number from 0 to 18446744073709551615";
-                return std::nullopt;
-            }
-            request.seed = seed;
-        } else if (option == "--start") {
-            if (!value(text)) return std::nullopt;
-            request.start = text;
-        } else if (option == "--moves") {
-            if (!value(text)) return std::nullopt;
-            request.moves = text;
+    CliRequest request;
+    std::string fault;
+    size_t at = size_t(ReadOptions(argv, request, fault));
+    if (at < words.size() + 1 && fault.empty()) {
+        const std::string& word = argv[at];
+        if (const auto command = CommandOf(word)) {
+            request.command = *command;
+            std::vector<char*> rest(argv.begin() + long(at), argv.end());
+            const size_t end = size_t(ReadOptions(rest, request, fault));
+            if (end < rest.size() - 1 && fault.empty())
+                fault = "unexpected argument " + Quoted(rest[end]) + " after " +
+                        CommandName(request.command);
         } else {
-            error = "unknown option " + Quoted(option);
+            // Help and version say nothing of a word that is no command.
+            error = "unknown command " + Quoted(word);
             return std::nullopt;
         }
+    }
+    if (request.help || request.version) return request;
+    if (fault.empty()) {
+        if (request.command == CliRequest::Command::None)
+            fault = "missing command (analyse, solve, bench, --help or --version)";
+        else if (request.best && !request.play)
+            fault = "option --best needs --play";
+        else if (request.seed && !request.play)
+            fault = "option --seed needs --play";
+        else if (request.summary && (request.start || request.moves))
+            fault = "option --summary takes no position: leave out --start and --moves";
+    }
+    if (!fault.empty()) {
+        error = fault;
+        return std::nullopt;
     }
     return request;
+}
+
+const char* CliHelp(CliRequest::Command command) {
+    switch (command) {
+    case CliRequest::Command::Analyse:
+        return AnalyseHelp.c_str();
+    case CliRequest::Command::Solve:
+        return SolveHelp.c_str();
+    case CliRequest::Command::Bench:
+        return BenchHelp;
+    default:
+        return GeneralHelp;
+    }
 }
 
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error) {

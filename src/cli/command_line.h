@@ -9,26 +9,34 @@
 
 // What one run of morvanel-cli was asked to do.
 struct CliRequest {
-    enum class Command { Analyse, Bench, Help, Version };
-    Command command = Command::Help;
+    enum class Command { None, Analyse, Solve, Bench };
+    Command command = Command::None;
+    bool help = false;    // -h, --help: the help of the command, or the general one
+    bool version = false; // -V, --version
     bool ordered = false;
     bool play = false;
     bool best = false;
     bool log = false;
+    bool summary = false;
     std::optional<int> level;
     std::optional<uint64_t> seed;
     std::optional<std::string> start;
     std::optional<std::string> moves;
 };
 
-// Reads the arguments after the program name. On bad input returns nothing and puts a
-// one-line description of the fault into `error`.
+// Reads the arguments after the program name, GNU style: a command, then its options, each long
+// option's value after a space or an equals sign; -h/--help and -V/--version anywhere. On bad
+// input (an unknown command or option, a missing or bad value, an option given twice or one
+// that means nothing for its command, a stray argument) returns nothing and puts a one-line
+// description of the fault into `error`. Help and version win over any fault but a word that is
+// no command.
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 
-// Builds the position to analyse: the empty board or the start cells of coins 1 to 6, then the
-// listed moves. Refuses unknown or occupied cells, duplicate start cells, a start that is
-// already won, any move after a win, and a position that is won already.
+// Builds the position to analyse or solve: the empty board or the start cells of coins 1 to 6,
+// then the listed moves. Refuses unknown or occupied cells, duplicate start cells, a start that
+// is already won, any move after a win, and a position that is won already.
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error);
 
-extern const char* const CliUsage;
+// The help text of a command, or the general one for Command::None.
+const char* CliHelp(CliRequest::Command command);

@@ -1,40 +1,71 @@
-// morvanel-cli: analyses one position with the game's engine and prints what it found.
+// morvanel-cli: analyses or solves one position with the game's engine and prints what it found.
 
 #include "bench.h"
 #include "command_line.h"
 #include "engine/analysis.h"
 #include "engine/choice.h"
+#include "engine/solver.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
 
+// Standard output, checked: the first failure to write is kept, so that an output that is lost
+// (a full disk, a closed descriptor) ends the run with an error instead of success.
+class Output {
+public:
+    void Text(const std::string& text) {
+        if (error_ != 0) return;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            error_ = errno != 0 ? errno : EIO;
+    }
+    void Line(const std::string& text) { Text(text + '\n'); }
+
+    // Writes out what is buffered; 0 when everything reached its place, else the error.
+    int Finish() {
+        if (error_ == 0 && std::fflush(stdout) != 0) error_ = errno != 0 ? errno : EIO;
+        if (error_ == 0 && std::ferror(stdout)) error_ = EIO;
+        return error_;
+    }
+
+private:
+    int error_ = 0;
+};
+
 // The analysis log over standard output: trace lines are printed as they come, the one-line
 // progress display is dropped.
-class StdoutLog final : public AnalysisLog {
+class OutputLog final : public AnalysisLog {
 public:
-    explicit StdoutLog(bool echo) : echo_(echo) {}
+    explicit OutputLog(Output& out) : out_(out) {}
     void AddLog(const std::string& line) override {
-        if (!echo_) return;
-        std::printf("%s\n", line.c_str());
+        out_.Line(line);
         empty_ = false;
     }
     void ClearLog() override {}
     bool IsEmpty() const override { return empty_; }
 
 private:
-    bool echo_;
+    Output& out_;
     bool empty_ = true;
 };
 
-int Analyse(const CliRequest& request) {
+void Refuse(const std::string& fault) {
+    std::fprintf(stderr, "morvanel-cli: %s (try --help)\n", fault.c_str());
+}
+
+int Analyse(const CliRequest& request, Output& out) {
     std::string error;
     auto position = BuildPosition(request, error);
     if (!position) {
-        std::fprintf(stderr, "morvanel-cli: %s\n", error.c_str());
+        Refuse(error);
         return 2;
     }
     GameState& state = *position;
@@ -42,73 +73,136 @@ int Analyse(const CliRequest& request) {
     state.BestMove = request.best;
     state.ShowLog = request.log;
 
-    StdoutLog log(request.log);
+    OutputLog trace(out);
+    NullLog silent;
+    AnalysisLog& log = request.log ? static_cast<AnalysisLog&>(trace) : silent;
     const auto started = std::chrono::steady_clock::now();
-    AnalyseRoot(state, request.play, log, [](int pass, int32_t nodes) {
-        std::printf("pass %d nodes %d\n", pass, int(nodes));
+    AnalyseRoot(state, request.play, log, [&out](int pass, int32_t nodes) {
+        out.Line("pass " + std::to_string(pass) + " nodes " + std::to_string(nodes));
     });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     for (int cell = 0; cell < CellCount; ++cell)
-        std::printf("cell %s score %d\n", CellName(cell).c_str(), int(state.RootEval[cell]));
+        out.Line("cell " + CellName(cell) + " score " + std::to_string(state.RootEval[cell]));
     if (request.play) {
         const int count = CollectCandidates(state);
-        std::printf("candidates");
-        for (int i = 0; i < count; ++i)
-            std::printf(" %s", CellName(state.Candidates[i]).c_str());
-        std::printf("\n");
+        std::string candidates = "candidates";
+        for (int i = 0; i < count; ++i) {
+            candidates += ' ';
+            candidates += CellName(state.Candidates[size_t(i)]);
+        }
+        out.Line(candidates);
         SeededRandom random(request.seed.value_or(std::random_device{}()));
         const int pick = PickCandidate(state, count, random);
-        std::printf("move %s\n", CellName(pick).c_str());
+        out.Line("move " + CellName(pick));
         log.AddLog(MoveLine(state, pick, true));
     }
-    std::printf("nodes %d\n", int(state.NodeCount));
-    std::fflush(stdout);
+    out.Line("nodes " + std::to_string(state.NodeCount));
     std::fprintf(stderr, "time %.3f s\n", took.count());
     return 0;
 }
 
-// Analyses the fixed benchmark positions; the node total is the engine's signature.
-int Bench() {
+int Solve(const CliRequest& request, Output& out) {
+    if (request.summary) {
+        const SolveSummary summary = SummariseSolution(request.ordered);
+        out.Line("reachable " + std::to_string(summary.reachable));
+        out.Line("ended " + std::to_string(summary.ended));
+        out.Line("wins " + std::to_string(summary.wins));
+        out.Line("losses " + std::to_string(summary.losses));
+        out.Line("draws " + std::to_string(summary.draws));
+        out.Line("longest-win " + std::to_string(summary.longestWin));
+        out.Line("longest-loss " + std::to_string(summary.longestLoss));
+        return 0;
+    }
+    std::string error;
+    const auto position = BuildPosition(request, error);
+    if (!position) {
+        Refuse(error);
+        return 2;
+    }
+    out.Line("value " + VerdictText(SolvedValue(*position)));
+    const auto cells = SolvedCells(*position);
+    for (int cell = 0; cell < CellCount; ++cell)
+        out.Line("cell " + CellName(cell) + " " +
+                 (cells[size_t(cell)] ? VerdictText(*cells[size_t(cell)]) : "occupied"));
+    return 0;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Analyses the fixed benchmark positions; the node total is the engine's signature. Then it
+// solves both rule sets afresh and sets that time beside the first position's, the deepest
+// analysis of the empty board.
+int Bench(Output& out) {
     NullLog log;
     int64_t nodes = 0;
-    std::chrono::duration<double> total{};
+    double total = 0;
+    double emptyBoard = 0;
     for (BenchPosition& position : BenchPositions()) {
         const auto started = std::chrono::steady_clock::now();
         AnalyseRoot(position.state, position.play, log);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        const double took = Seconds(started);
+        if (total == 0) emptyBoard = took;
         total += took;
         nodes += position.state.NodeCount;
         std::fprintf(stderr, "%-70s %10d nodes %8.3f s\n", position.name.c_str(),
-                     int(position.state.NodeCount), took.count());
+                     int(position.state.NodeCount), took);
     }
-    std::printf("Nodes searched: %lld\n", static_cast<long long>(nodes));
-    std::printf("Nodes/second: %lld\n",
-                static_cast<long long>(double(nodes) / std::max(total.count(), 1e-9)));
+    const auto started = std::chrono::steady_clock::now();
+    const SolutionTable freeRules(false);
+    const SolutionTable orderedCoins(true);
+    const double solving = Seconds(started);
+    std::fprintf(stderr,
+                 "solving both rule sets: %.3f s in %zu bytes of tables, %.2f times the time "
+                 "of the first analysis\n",
+                 solving, freeRules.Bytes() + orderedCoins.Bytes(),
+                 solving / std::max(emptyBoard, 1e-9));
+    out.Line("Nodes searched: " + std::to_string(nodes));
+    out.Line("Nodes/second: " +
+             std::to_string(static_cast<long long>(double(nodes) / std::max(total, 1e-9))));
     return 0;
+}
+
+// A run whose standard output is closed must not have it reopened by the first file it opens,
+// so the descriptor is held by a file that refuses every write.
+void HoldStandardOutput() {
+    if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
+    const int held = open("/dev/null", O_RDONLY);
+    if (held != -1 && held != STDOUT_FILENO) {
+        dup2(held, STDOUT_FILENO);
+        close(held);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    HoldStandardOutput();
+    const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto request = ParseCommandLine(args, error);
     if (!request) {
-        std::fprintf(stderr, "morvanel-cli: %s (try --help)\n", error.c_str());
+        Refuse(error);
         return 2;
     }
-    switch (request->command) {
-    case CliRequest::Command::Help:
-        std::fputs(CliUsage, stdout);
-        return 0;
-    case CliRequest::Command::Version:
-        std::printf("morvanel-cli %s\n", MORVANEL_VERSION);
-        return 0;
-    case CliRequest::Command::Bench:
-        return Bench();
-    case CliRequest::Command::Analyse:
-        return Analyse(*request);
+    Output out;
+    int status = 0;
+    if (request->help) {
+        out.Text(CliHelp(request->command));
+    } else if (request->version) {
+        out.Line(std::string("morvanel-cli ") + MORVANEL_VERSION);
+    } else if (request->command == CliRequest::Command::Analyse) {
+        status = Analyse(*request, out);
+    } else if (request->command == CliRequest::Command::Solve) {
+        status = Solve(*request, out);
+    } else {
+        status = Bench(out);
     }
-    return 2;
+    if (const int fault = out.Finish(); fault != 0) {
+        std::fprintf(stderr, "morvanel-cli: cannot write the output: %s\n", std::strerror(fault));
+        return 1;
+    }
+    return status;
 }
