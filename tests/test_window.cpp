@@ -13,7 +13,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -56,6 +58,7 @@ private slots:
     void randomStart();
 
     void logPanel();
+    void longGameKeepsThePixmapCache();
 };
 
 void TestWindow::layout_data() {
@@ -681,6 +684,33 @@ void TestWindow::logPanel() {
     QVERIFY(log->IsEmpty());
     QCOMPARE(win.captions(), captions);
     QCOMPARE(win.state().MoveNo, 3);
+}
+
+// The cells change their caption colours on every move; once every look has been drawn, a long
+// game draws its button panels from the style's cache and adds nothing to it: a pixmap put into
+// the cache (limited to 1 MB here) before 200 more moves is still there after them.
+void TestWindow::longGameKeepsThePixmapCache() {
+    Window win;
+    win.setUp();
+    win.setBox("chkAnalyze", true);
+    const auto playQuietMoves = [&win](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int cell = QuietCell(win.state());
+            QVERIFY(cell >= 0);
+            win.click(win.cellAt(cell));
+        }
+    };
+    playQuietMoves(30);
+
+    const int limit = QPixmapCache::cacheLimit();
+    const auto restoreLimit = qScopeGuard([limit] { QPixmapCache::setCacheLimit(limit); });
+    QPixmapCache::setCacheLimit(1024);
+    QPixmap sentinel(16, 16);
+    sentinel.fill(Qt::green);
+    const QString key = QStringLiteral("morvanel-test-sentinel");
+    QVERIFY(QPixmapCache::insert(key, sentinel));
+    playQuietMoves(200);
+    QVERIFY(QPixmapCache::find(key, &sentinel));
 }
 
 QTEST_MAIN(TestWindow)
