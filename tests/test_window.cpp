@@ -15,7 +15,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -61,6 +63,7 @@ private slots:
     void randomStart();
 
     void logPanel();
+    void longGameKeepsThePixmapCache();
 
     void keys_data();
     void keys();
@@ -1002,8 +1005,8 @@ void TestWindow::drawnAtTwiceThePixels() {
     const double difference = LargestTileDifference(once.toImage(), halved);
     QVERIFY2(difference < 0.12, qPrintable(QString::number(difference)));
     // Crisp, not the 96-dpi picture blown up: the edges have detail that an enlargement lacks.
-    const QImage enlarged = once.toImage().scaled(twice.size(), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
+    const QImage enlarged =
+        once.toImage().scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double detail = LargestTileDifference(twice.toImage(), enlarged);
     QVERIFY2(detail > 0.05, qPrintable(QString::number(detail)));
 
@@ -1040,6 +1043,33 @@ void TestWindow::levelBoxFrameFillsItsRectangle() {
         QCOMPARE(image.pixelColor(x * ratio, 70 * ratio - 1), face);
         QCOMPARE(at(x, 92), face);
     }
+}
+
+// The cells change their caption colours on every move; once every look has been drawn, a long
+// game draws its button panels from the style's cache and adds nothing to it: a pixmap put into
+// the cache (limited to 1 MB here) before 200 more moves is still there after them.
+void TestWindow::longGameKeepsThePixmapCache() {
+    Window win;
+    win.setUp();
+    win.setBox("chkAnalyze", true);
+    const auto playQuietMoves = [&win](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int cell = QuietCell(win.state());
+            QVERIFY(cell >= 0);
+            win.click(win.cellAt(cell));
+        }
+    };
+    playQuietMoves(30);
+
+    const int limit = QPixmapCache::cacheLimit();
+    const auto restoreLimit = qScopeGuard([limit] { QPixmapCache::setCacheLimit(limit); });
+    QPixmapCache::setCacheLimit(1024);
+    QPixmap sentinel(16, 16);
+    sentinel.fill(Qt::green);
+    const QString key = QStringLiteral("morvanel-test-sentinel");
+    QVERIFY(QPixmapCache::insert(key, sentinel));
+    playQuietMoves(200);
+    QVERIFY(QPixmapCache::find(key, &sentinel));
 }
 
 QTEST_MAIN(TestWindow)

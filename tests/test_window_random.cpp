@@ -3,9 +3,13 @@
 // record's thousand moves.
 //
 // A failure names the seed and the step; MORVANEL_RANDOM_SEED and MORVANEL_RANDOM_STEPS replay
-// a run (the default is the fixed seed below).
+// a run (the default is the fixed seed below). For scripts/memory-soak, MORVANEL_RANDOM_MEMORY
+// makes the run print its resident memory at the start, after the warm-up, every thousand
+// actions and at the end, and MORVANEL_RANDOM_EVENTS makes it deliver the posted events after
+// every action, as the event loop of a player's window does between two clicks.
 
 #include "look.h"
+#include "support/resident_memory.h"
 #include "support/window_driver.h"
 
 #include <QClipboard>
@@ -107,6 +111,15 @@ QString Fault(const Window& win) {
     return {};
 }
 
+// The actions after which the memory of a run counts as warmed up: caches filled, the first
+// analyses at every level done.
+constexpr int WarmUpSteps = 2000;
+
+// Prints one memory line of the form scripts/memory-soak reads.
+void ReportMemory(const char* when, int step) {
+    qInfo("memory %s: step %d, resident %ld kB", when, step, ResidentKb());
+}
+
 // A click on a cell whose move does not end the game.
 void PlayQuietMove(Window& win) {
     const int cell = QuietCell(win.state());
@@ -132,20 +145,28 @@ void TestWindowRandom::randomActions() {
     const int steps = qEnvironmentVariableIsSet("MORVANEL_RANDOM_STEPS")
                           ? qEnvironmentVariableIntValue("MORVANEL_RANDOM_STEPS")
                           : 4000;
+    const bool memory = qEnvironmentVariableIsSet("MORVANEL_RANDOM_MEMORY");
+    const bool deliverEvents = qEnvironmentVariableIsSet("MORVANEL_RANDOM_EVENTS");
     Window win(seed);
     RandomPlayer player(win, seed);
+    if (memory) ReportMemory("start", 0);
     int moves = 0, wins = 0;
     for (int step = 1; step <= steps; ++step) {
         const int moveNo = win.state().MoveNo;
         const bool over = win.state().GameOver;
         const QString action = player.Act();
+        if (deliverEvents) QCoreApplication::sendPostedEvents();
         const QString fault = Fault(win);
         if (!fault.isEmpty())
             QFAIL(qPrintable(
                 QString("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, fault)));
         moves += win.state().MoveNo > moveNo;
         wins += !over && win.state().GameOver;
+        if (memory && step == WarmUpSteps && step < steps) ReportMemory("warm", step);
+        if (memory && step % 1000 == 0 && step != WarmUpSteps && step < steps)
+            ReportMemory("at", step);
     }
+    if (memory) ReportMemory("end", steps);
     qInfo("seed %llu: %d actions, %d of them advanced the game, %d games won",
           static_cast<unsigned long long>(seed), steps, moves, wins);
     // The run must have played, not only pressed disabled buttons.
