@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and checks what a desktop and a Debian system expect
 # to find there: both programs among the games, their manual pages, a valid desktop entry that
 # starts an installed program and names the installed icon, valid AppStream metainfo, and the
-# changelog and copyright; the programs, changelog and manual pages all give VERSION.
+# changelog and copyright; the programs, changelog, metainfo and manual pages all give VERSION.
 # usage: check_install.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 app_id=$2 version=$3
@@ -32,10 +32,16 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ "$(basename "$command")" = morvanel ] || fail "the desktop entry starts '$command', not morvanel"
 [ -x "$prefix/games/$(basename "$command")" ] ||
   fail "the desktop entry starts '$command', which is not installed in games/"
+grep -qx "StartupNotify=true" "$desktop" || fail "the desktop entry does not ask for startup notice"
 grep -q "^Categories=.*Game;BoardGame;" "$desktop" || fail "the desktop entry is not in Games"
 
+# Pedantic validation passes with nothing to say but that the id, named like the program's
+# reverse domain, has capital letters.
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
+  fail "the metainfo is not valid: $report"
+remarks=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)
+[ -z "$remarks" ] || fail "appstreamcli has remarks on the metainfo: $remarks"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the entry"
 
@@ -47,6 +53,8 @@ grep -q "<svg" "$icon" || fail "the icon is not an SVG image"
   fail "the installed morvanel-cli does not say it is version $version"
 zcat "$prefix/share/doc/morvanel/changelog.gz" | head -n 1 | grep -q "^morvanel ($version) " ||
   fail "the changelog does not start with version $version"
+grep -m 1 "<release " "$metainfo" | grep -q "version=\"$version\"" ||
+  fail "the newest release of the metainfo is not $version"
 for page in morvanel morvanel-cli; do
   zcat "$prefix/share/man/man6/$page.6.gz" | grep -q "^\.TH .* \"Morvanel $version\" " ||
     fail "the manual page $page.6 does not give version $version"
