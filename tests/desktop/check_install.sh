@@ -47,6 +47,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 
 icon="$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
 grep -q "<svg" "$icon" || fail "the icon is not an SVG image"
+! grep -q "<text" "$icon" || fail "the icon writes text, which looks different with each font"
 
 # The version, wherever it is given.
 "$prefix/games/morvanel-cli" --version | grep -qx "morvanel-cli $version" ||
