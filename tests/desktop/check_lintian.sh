@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack and runs lintian on it, pedantic and with its informational tags:
-# any error or warning fails, and so does any other tag that is not known to be harmless here.
+# Builds the .deb with CPack and runs lintian on it with every tag shown, pedantic, informational
+# and experimental ones too; any tag fails, an error or a warning as much as a remark.
 # usage: check_lintian.sh BUILD_DIR
 set -euo pipefail
 build=$1
