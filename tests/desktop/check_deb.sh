@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb with CPack and checks its control data and contents: Qt found by
-# dpkg-shlibdeps, the SVG plugin named, and the programs, entry, icon and metainfo under /usr.
+# dpkg-shlibdeps, the SVG plugin named, the programs among the games, and the manual pages,
+# entry, icon, metainfo and documents under /usr/share.
 # usage: check_deb.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 app_id=$2
@@ -18,11 +19,12 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/morvanel ./usr/bin/morvanel-cli \
+for file in ./usr/games/morvanel ./usr/games/morvanel-cli \
+            ./usr/share/man/man6/morvanel.6.gz ./usr/share/man/man6/morvanel-cli.6.gz \
             "./usr/share/applications/$app_id.desktop" \
             "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
             "./usr/share/metainfo/$app_id.metainfo.xml" \
-            ./usr/share/doc/morvanel/copyright; do
+            ./usr/share/doc/morvanel/copyright ./usr/share/doc/morvanel/changelog.gz; do
   grep -qx "$file" <<<"$contents" || fail "$file is not in the package"
 done
 echo "$(basename "$deb"): Depends: $depends"
