@@ -443,9 +443,10 @@ void TestCli::badInput_data() {
     QTest::newRow("a flag given twice")
         << QStringList{"analyse", "--ordered", "--ordered"} << "--ordered is given more";
     // Options that mean nothing where they stand.
-    QTest::newRow("best without play") << QStringList{"analyse", "--best"} << "--best needs --play";
+    QTest::newRow("best without play")
+        << QStringList{"analyse", "--best"} << "--best counts only with --play";
     QTest::newRow("seed without play")
-        << QStringList{"analyse", "--seed", "7"} << "--seed needs --play";
+        << QStringList{"analyse", "--seed", "7"} << "--seed counts only with --play";
     QTest::newRow("an option before the command")
         << QStringList{"--ordered", "analyse"} << "--ordered comes before a command";
     QTest::newRow("an option of bench")

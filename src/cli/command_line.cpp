@@ -305,9 +305,9 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
         if (request.command == CliRequest::Command::None)
             fault = "missing command (analyse, solve, bench, --help or --version)";
         else if (request.best && !request.play)
-            fault = "option --best needs --play";
+            fault = "option --best counts only with --play";
         else if (request.seed && !request.play)
-            fault = "option --seed needs --play";
+            fault = "option --seed counts only with --play";
         else if (request.summary && (request.start || request.moves))
             fault = "option --summary takes no position: leave out --start and --moves";
     }
