@@ -56,6 +56,8 @@ private slots:
     void orderedCoinsSetsTheDefaultLevel();
     void levelBoxInput_data();
     void levelBoxInput();
+    void levelBoxInEveryLocale_data();
+    void levelBoxInEveryLocale();
 
     void recordStepping();
     void recordAfterRandom();
@@ -570,6 +572,58 @@ void TestWindow::levelBoxInput() {
     QCOMPARE(win.state().Level, 1);
     box->clearFocus();
     QCOMPARE(box->text(), QString("1"));
+}
+
+void TestWindow::levelBoxInEveryLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Arabic, Egypt: Arabic-Indic digits") << "ar_EG";
+    QTest::newRow("Persian, Iran: Extended Arabic-Indic digits") << "fa_IR";
+    QTest::newRow("Hebrew, Israel: right to left, Latin digits") << "he_IL";
+    QTest::newRow("German: a comma for decimals") << "de_DE";
+}
+
+// In every locale the level box keeps the level it shows: it writes ASCII digits as the rest of
+// the window does, reads the locale's own digits too, and a Return changes nothing. The layout
+// stays left to right, even where the application runs right to left.
+void TestWindow::levelBoxInEveryLocale() {
+    QFETCH(QString, locale);
+    const QLocale before;
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(direction);
+    });
+    const QLocale here(locale);
+    QLocale::setDefault(here);
+    QGuiApplication::setLayoutDirection(here.textDirection());
+
+    Window win;
+    win.setBox("chkExpert", true);
+    QCOMPARE(win.level()->text(), QString("13"));
+    win.level()->setFocus();
+    win.press(Qt::Key_Return);
+    QCOMPARE(win.state().Level, 13);
+    QCOMPARE(win.level()->text(), QString("13"));
+
+    win.level()->setFocus();
+    win.level()->findChild<QLineEdit*>()->selectAll();
+    for (const QChar digit : here.toString(15)) // typed on the locale's own keyboard
+        QTest::sendKeyEvent(QTest::Click, win.level()->findChild<QLineEdit*>(), Qt::Key_unknown,
+                            QString(digit), Qt::NoModifier);
+    QCOMPARE(win.state().Level, 15);
+    win.press(Qt::Key_Return);
+    QCOMPARE(win.level()->text(), QString("15"));
+
+    for (QWidget* control : win.w.findChildren<QWidget*>())
+        QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(win.cell("a3")->geometry().left(), 3);
+
+    // The log's numbers are the game's own, in ASCII digits.
+    win.setBox("chkSetup", false);
+    win.setLevel(2);
+    win.click(win.cell("b2"));
+    QCOMPARE(win.logLines().first(), QString("2/9"));
+    QVERIFY(win.logLines().last().startsWith("2. Move="));
 }
 
 void TestWindow::recordStepping() {

@@ -6,8 +6,11 @@
 #include <QRegularExpression>
 
 int LevelFromText(const QString& text, int lowest, int highest) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)(\\d+)\\s*$"));
-    const auto match = wholeNumber.match(text);
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)([0-9]+)\\s*$"));
+    QString ascii = text;
+    for (QChar& c : ascii)
+        if (c.isDigit()) c = QChar(u'0' + c.digitValue()); // "١٣" and "۱۳" are 13 too
+    const auto match = wholeNumber.match(ascii);
     if (!match.hasMatch()) return lowest;
     if (match.captured(1) == QLatin1String("-")) return lowest; // zero or below
     bool fits = false;
@@ -40,6 +43,10 @@ QValidator::State LevelBox::validate(QString&, int&) const {
 
 int LevelBox::valueFromText(const QString& text) const {
     return LevelFromText(text, minimum(), maximum());
+}
+
+QString LevelBox::textFromValue(int value) const {
+    return QString::number(value);
 }
 
 void LevelBox::fixup(QString& text) const {

@@ -62,6 +62,8 @@ void MainWindow::createControls() {
     setWindowTitle(QStringLiteral("Morvanel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
     setFixedSize(469, 219);
+    // The board's columns a to c run from left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(LayoutFont(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, clBtnFace);
