@@ -4,27 +4,113 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
-// Qt explains a missing display in several lines of warnings and then aborts; the player gets
-// one line instead.
-void ReportNoDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+const char* const Help =
+    "usage: morvanel [-h | --help | -V | --version]\n"
+    "\n"
+    "Morvanel, a board game of six numbered coins on a 3 x 3 board, played against\n"
+    "the computer or by two. The window opens on the display that DISPLAY or\n"
+    "WAYLAND_DISPLAY names. The rules, the controls and the keys are in morvanel(6);\n"
+    "morvanel-cli(6) analyses positions from the command line.\n";
+
+// What Qt says while it looks for a platform plugin and a display, gathered so that a failure
+// is told in one line that names its cause.
+struct StartUpFailure {
+    QStringList missing;    // plugins asked for that are not installed
+    QStringList unloadable; // plugins found that could not start
+    bool displayUnreachable = false;
+    QString display;   // the display that could not be reached
+    QString available; // the plugins that are installed, as Qt lists them
+};
+
+StartUpFailure& Failure() {
+    static StartUpFailure failure;
+    return failure;
+}
+
+// The one line for a window that could not be opened.
+QString FailureText(const StartUpFailure& failure) {
+    const QString available = failure.available.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" (installed: %1)").arg(failure.available);
+    // A plugin that was asked for, or the one for the only display there is (Wayland's, when
+    // no X display is set), is missing: that is the cause, not the display.
+    const bool asked = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!failure.missing.isEmpty() &&
+        (asked || !failure.displayUnreachable || qEnvironmentVariableIsEmpty("DISPLAY")))
+        return QStringLiteral("the platform plugin \"%1\" is not installed%2.")
+            .arg(failure.missing.join(QStringLiteral("\", \"")), available);
+    if (failure.displayUnreachable) {
+        if (failure.display.isEmpty())
+            return QStringLiteral("no display could be opened. Start it from a desktop session.");
+        return QStringLiteral("the display \"%1\" cannot be reached. Start it from a desktop "
+                              "session.")
+            .arg(failure.display);
+    }
+    if (!failure.unloadable.isEmpty())
+        return QStringLiteral("the platform plugin \"%1\" could not be started%2.")
+            .arg(failure.unloadable.join(QStringLiteral("\", \"")), available);
+    return QStringLiteral("no platform plugin could be started%1.").arg(available);
+}
+
+// Qt explains a failed start in several lines of warnings and then aborts; the player gets one
+// line instead, which says what failed.
+void ReportStartUpFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    static const QRegularExpression notFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression notLoaded(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression xDisplay(
+        QStringLiteral("could not connect to display ?(\\S*)"));
+    static const QRegularExpression installed(
+        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    StartUpFailure& failure = Failure();
+    if (const auto match = notFound.match(message); match.hasMatch()) {
+        failure.missing << match.captured(1);
+    } else if (const auto loaded = notLoaded.match(message); loaded.hasMatch()) {
+        failure.unloadable << loaded.captured(1);
+    } else if (failure.displayUnreachable) {
+        // The first display that could not be reached is the one to tell of.
+    } else if (const auto x = xDisplay.match(message); x.hasMatch()) {
+        failure.displayUnreachable = true;
+        failure.display = x.captured(1);
+    } else if (message.contains(QLatin1String("Failed to create wl_display"))) {
+        failure.displayUnreachable = true;
+        failure.display = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                              ? QStringLiteral("wayland-0")
+                              : qEnvironmentVariable("WAYLAND_DISPLAY");
+    }
     if (type != QtFatalMsg) return;
-    const QByteArray display =
-        qEnvironmentVariableIsEmpty("DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : qgetenv("DISPLAY");
-    if (display.isEmpty())
-        std::fprintf(stderr, "morvanel: cannot open a window: no display could be opened. "
-                             "Start it from a desktop session.\n");
-    else
-        std::fprintf(stderr,
-                     "morvanel: cannot open a window: the display \"%s\" cannot be reached. "
-                     "Start it from a desktop session.\n",
-                     display.constData());
+    if (const auto match = installed.match(message); match.hasMatch())
+        failure.available = match.captured(1);
+    std::fprintf(stderr, "morvanel: cannot open a window: %s\n", qPrintable(FailureText(failure)));
     std::_Exit(1);
+}
+
+// An argument echoed in a message, quoted, its control and non-ASCII bytes written as \xNN so
+// that the message stays one line of plain text.
+std::string Quoted(const char* text) {
+    static const char* const hex = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char* c = text; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || byte >= 0x7f || *c == '\\') {
+            quoted += "\\x";
+            quoted += hex[byte >> 4];
+            quoted += hex[byte & 15];
+        } else {
+            quoted += *c;
+        }
+    }
+    return quoted + "'";
 }
 
 bool HasDisplay() {
@@ -35,13 +121,43 @@ bool HasDisplay() {
 
 } // namespace
 
+#ifdef MORVANEL_SANITIZE
+// What LeakSanitizer lets pass in a sanitizer build of the game: the block that the D-Bus
+// library (libdbus-1) allocates in Qt's D-Bus thread and keeps until the process ends, which
+// its owner never frees on exit. It is no leak of ours; every other one still fails the run.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 int main(int argc, char** argv) {
+    if (argc > 1) {
+        const auto is = [](const char* argument, const char* longName, const char* shortName) {
+            return !std::strcmp(argument, longName) || !std::strcmp(argument, shortName);
+        };
+        if (argc == 2 && is(argv[1], "--help", "-h")) {
+            std::fputs(Help, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (argc == 2 && is(argv[1], "--version", "-V")) {
+            std::printf("morvanel %s\n", MORVANEL_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        const bool known = is(argv[1], "--help", "-h") || is(argv[1], "--version", "-V");
+        std::fprintf(stderr, "morvanel: unexpected argument %s (try --help)\n",
+                     Quoted(argv[known ? 2 : 1]).c_str());
+        return 2;
+    }
     if (!HasDisplay()) {
         std::fprintf(stderr, "morvanel: cannot open a window: no display is set (neither DISPLAY "
                              "nor WAYLAND_DISPLAY). Start it from a desktop session.\n");
         return 1;
     }
-    const QtMessageHandler previous = qInstallMessageHandler(ReportNoDisplay);
+
+    const QtMessageHandler previous = qInstallMessageHandler(ReportStartUpFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("morvanel"));

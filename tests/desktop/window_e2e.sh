@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X display, waits for its window, clicks the centre cell
-# as a player would and finds the computer's reply on a screenshot: two cells with a coin.
+# as a player would and finds the computer's reply on a screenshot: two cells with a coin. Then
+# Ctrl+Q closes the window, and the game must end cleanly: status 0 and, in a sanitizer build,
+# no report (the sanitizers report at the end of the run).
 # usage: window_e2e.sh MORVANEL_BINARY
 set -euo pipefail
 game=$1
@@ -25,7 +27,8 @@ read -r -t 20 number <&3 || fail "Xvfb did not start"
 export DISPLAY=":$number"
 
 env -u QT_QPA_PLATFORM "$game" >"$work/game.log" 2>&1 &
-pids+=($!)
+game_pid=$!
+pids+=($game_pid)
 # Only the visible window: Qt also makes an unmapped helper window of the same title.
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvanel$' | head -n 1) ||
   fail "no window titled Morvanel appeared"
@@ -52,9 +55,15 @@ coins_shown() {
 for _ in $(seq 40); do
   shown=$(coins_shown || echo 0)
   if [ "$shown" = 2 ]; then
+    echo "the reply is on the board: $shown cells show coins"
+    xdotool windowfocus --sync "$window" key ctrl+q
+    status=0
+    timeout 20 tail --pid="$game_pid" -f /dev/null || fail "Ctrl+Q did not end the game"
+    wait "$game_pid" || status=$?
+    [ "$status" = 0 ] || fail "the game ended with status $status"
     # A sanitizer build reports into the game's output; any report fails the run.
     ! grep -q -E "Sanitizer|runtime error:" "$work/game.log" || fail "the game reported errors"
-    echo "the reply is on the board: $shown cells show coins"
+    echo "Ctrl+Q closed the window; the game ended with status 0"
     exit 0
   fi
   sleep 0.25
