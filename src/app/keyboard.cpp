@@ -20,60 +20,39 @@ int CellOfDigit(int digit) {
 } // namespace
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // The plain keys of the buttons, Shift or not.
+    static const std::pair<int, QPushButton * MainWindow::*> buttonKeys[] = {
+        {Qt::Key_N, &MainWindow::newButton},         {Qt::Key_M, &MainWindow::moveButton},
+        {Qt::Key_H, &MainWindow::hintButton},        {Qt::Key_E, &MainWindow::evalButton},
+        {Qt::Key_R, &MainWindow::randomButton},      {Qt::Key_Left, &MainWindow::backButton},
+        {Qt::Key_Right, &MainWindow::forwardButton}, {Qt::Key_Home, &MainWindow::toStartButton},
+        {Qt::Key_End, &MainWindow::toEndButton},
+    };
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
     const bool control = modifiers == Qt::ControlModifier;
+
     // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record like undo and redo, whatever
     // the desktop's own key scheme says.
     QPushButton* button = nullptr;
     if (control && key == Qt::Key_Q) {
         close();
         return;
-    }
-    if (control && key == Qt::Key_Z)
+    } else if (control && key == Qt::Key_Z) {
         button = backButton;
-    else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
-             (control && key == Qt::Key_Y))
+    } else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+               (control && key == Qt::Key_Y)) {
         button = forwardButton;
-    if (!button && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-        if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-            board->click(CellOfDigit(key - Qt::Key_0));
-            return;
-        }
-        switch (key) {
-        case Qt::Key_N:
-            button = newButton;
-            break;
-        case Qt::Key_M:
-            button = moveButton;
-            break;
-        case Qt::Key_H:
-            button = hintButton;
-            break;
-        case Qt::Key_E:
-            button = evalButton;
-            break;
-        case Qt::Key_R:
-            button = randomButton;
-            break;
-        case Qt::Key_Left:
-            button = backButton;
-            break;
-        case Qt::Key_Right:
-            button = forwardButton;
-            break;
-        case Qt::Key_Home:
-            button = toStartButton;
-            break;
-        case Qt::Key_End:
-            button = toEndButton;
-            break;
-        case Qt::Key_S:
-            writePerfectPlay();
-            return;
-        default:
-            break;
-        }
+    } else if (plain && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        board->click(CellOfDigit(key - Qt::Key_0));
+        return;
+    } else if (plain && key == Qt::Key_S) {
+        writePerfectPlay();
+        return;
+    } else if (plain) {
+        for (const auto& [buttonKey, member] : buttonKeys)
+            if (key == buttonKey) button = this->*member;
     }
     if (!button) {
         QWidget::keyPressEvent(event);

@@ -6,25 +6,8 @@
 # usage: window_e2e.sh MORVANEL_BINARY
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game wrote:" >&2; head -n 40 "$work/game.log" >&2; }
-  exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
+source "$(dirname "$0")/common.sh"
+start_xvfb -screen 0 800x600x24
 
 env -u QT_QPA_PLATFORM "$game" >"$work/game.log" 2>&1 &
 game_pid=$!

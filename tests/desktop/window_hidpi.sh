@@ -5,25 +5,9 @@
 # usage: window_hidpi.sh MORVANEL_BINARY
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/game.log" ] && { echo "--- the game wrote:" >&2; head -n 40 "$work/game.log" >&2; }
-  exit 1
-}
-
+source "$(dirname "$0")/common.sh"
 # -noreset keeps the X resources (Xft.dpi) from one client to the next.
-exec 3<> <(:)
-Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_xvfb -noreset -screen 0 1280x800x24
 
 # Starts the game with the given environment, waits for its window and takes its picture;
 # prints the window's size.

@@ -5,21 +5,7 @@
 # usage: window_wayland.sh MORVANEL_BINARY
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in weston game; do
-    [ -s "$work/$log.log" ] && { echo "--- $log wrote:" >&2; head -n 20 "$work/$log.log" >&2; }
-  done
-  exit 1
-}
+source "$(dirname "$0")/common.sh"
 
 export XDG_RUNTIME_DIR=$work
 socket=morvanel-test
