@@ -22,17 +22,18 @@ void TestStartup::startUp_data() {
 
     const QString version = QStringLiteral("morvanel " MORVANEL_VERSION "\n");
     QTest::newRow("--help needs no display")
-        << QStringList{"--help"} << QStringList{} << 0 << "usage: morvanel " << "";
-    QTest::newRow("-h too") << QStringList{"-h"} << QStringList{} << 0 << "usage: morvanel " << "";
+        << QStringList{"--help"} << QStringList{} << 0 << "usage: morvanel "
+        << "";
+    QTest::newRow("-h too") << QStringList{"-h"} << QStringList{} << 0 << "usage: morvanel "
+                            << "";
     QTest::newRow("--version needs no display")
         << QStringList{"--version"} << QStringList{} << 0 << version << "";
     QTest::newRow("-V too") << QStringList{"-V"} << QStringList{} << 0 << version << "";
     QTest::newRow("an unknown argument")
         << QStringList{"--fullscreen"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 2 << ""
         << "morvanel: unexpected argument '--fullscreen' (try --help)\n";
-    QTest::newRow("anything after --help")
-        << QStringList{"--help", "x"} << QStringList{} << 2 << ""
-        << "morvanel: unexpected argument 'x' (try --help)\n";
+    QTest::newRow("anything after --help") << QStringList{"--help", "x"} << QStringList{} << 2 << ""
+                                           << "morvanel: unexpected argument 'x' (try --help)\n";
     QTest::newRow("a line break is shown escaped")
         << QStringList{"a\nb"} << QStringList{} << 2 << ""
         << "morvanel: unexpected argument 'a\\x0ab' (try --help)\n";
