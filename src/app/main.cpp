@@ -1,5 +1,6 @@
 // Morvanel: the game's window.
 
+#include "game/quoted.h"
 #include "look.h"
 #include "main_window.h"
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -93,24 +93,6 @@ void ReportStartUpFailure(QtMsgType type, const QMessageLogContext&, const QStri
         failure.available = match.captured(1);
     std::fprintf(stderr, "morvanel: cannot open a window: %s\n", qPrintable(FailureText(failure)));
     std::_Exit(1);
-}
-
-// An argument echoed in a message, quoted, its control and non-ASCII bytes written as \xNN so
-// that the message stays one line of plain text.
-std::string Quoted(const char* text) {
-    static const char* const hex = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char* c = text; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte < 0x20 || byte >= 0x7f || *c == '\\') {
-            quoted += "\\x";
-            quoted += hex[byte >> 4];
-            quoted += hex[byte & 15];
-        } else {
-            quoted += *c;
-        }
-    }
-    return quoted + "'";
 }
 
 bool HasDisplay() {

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "game/moves.h"
+#include "game/quoted.h"
 #include "game/win.h"
 
 #include <getopt.h>
@@ -88,24 +89,6 @@ template <typename Number> bool ParseWhole(const std::string& text, Number& valu
 
 const char* SideName(int32_t side) {
     return side == Blue ? "Blue" : "Red";
-}
-
-// Input echoed in a message, quoted, with control and non-ASCII bytes written as \xNN so that
-// the message stays on one line of plain text.
-std::string Quoted(const std::string& text) {
-    static const char* const hex = "0123456789abcdef";
-    std::string quoted = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '\\') {
-            quoted += "\\x";
-            quoted += hex[byte >> 4];
-            quoted += hex[byte & 15];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 // Every option of every command; a command takes only some of them.
