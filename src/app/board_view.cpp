@@ -19,13 +19,6 @@ QString Digit(int coin) {
     return QString::number(coin);
 }
 
-// The key that plays a cell: its place on a numeric keypad, 7 8 9 being the top row.
-int KeyOfCell(int cell) {
-    const int column = cell / 3;
-    const int rowFromBottom = 2 - cell % 3;
-    return rowFromBottom * 3 + column + 1;
-}
-
 // Gives a control a new accessible name; Qt tells a screen reader of the change.
 void Announce(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
@@ -44,7 +37,7 @@ BoardView::BoardView(QWidget* window) : QObject(window) {
             button->setAutoRaise(false);
             button->setProperty("Tag", cell);
             button->setAccessibleDescription(
-                QStringLiteral("Plays the next coin here (key %1)").arg(KeyOfCell(cell)));
+                QStringLiteral("Plays the next coin here (key %1)").arg(KeypadDigitOfCell(cell)));
             connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
             cells[size_t(cell)] = button;
         }
@@ -90,6 +83,11 @@ void BoardView::setShown(int cell, const Shown& now) {
     Announce(cells[size_t(cell)], name);
 }
 
+void BoardView::empty(int cell) {
+    cells[size_t(cell)]->setText(QString());
+    setShown(cell, {});
+}
+
 void BoardView::click(int cell) {
     cells[size_t(cell)]->click();
 }
@@ -99,10 +97,7 @@ void BoardView::showMove(const GameState& state, int cell) {
     const int from = state.CoinPos[coin];
     setCell(cell, CoinLook, CoinColour(coin), Digit(coin));
     setShown(cell, {coin, false, {}});
-    if (from != -1) {
-        cells[size_t(from)]->setText(QString());
-        setShown(from, {});
-    }
+    if (from != -1) empty(from);
 }
 
 void BoardView::markNextCoin(const GameState& state) {
@@ -133,18 +128,13 @@ void BoardView::redraw(const GameState& state) {
 
 void BoardView::clearMarks(const GameState& state) {
     if (state.GameOver) return;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(state, cell) != 0) continue;
-        cells[size_t(cell)]->setText(QString());
-        setShown(cell, {});
-    }
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (BoardAt(state, cell) == 0) empty(cell);
 }
 
 void BoardView::clearAll() {
-    for (int cell = 0; cell < CellCount; ++cell) {
-        cells[size_t(cell)]->setText(QString());
-        setShown(cell, {});
-    }
+    for (int cell = 0; cell < CellCount; ++cell)
+        empty(cell);
 }
 
 // A hint is a sign in the side's colour ("+" wins, "-" loses) or, for an undecided cell, an

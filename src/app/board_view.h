@@ -12,6 +12,20 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
+// The digit key that plays a cell, and the cell of a digit key: the cells laid out like a
+// numeric keypad, 7 8 9 the top row (a3 b3 c3), 1 2 3 the bottom row (a1 b1 c1).
+inline constexpr int KeypadDigitOfCell(int cell) {
+    return (2 - cell % 3) * 3 + cell / 3 + 1;
+}
+inline constexpr int CellOfKeypadDigit(int digit) {
+    return (digit - 1) % 3 * 3 + 2 - (digit - 1) / 3;
+}
+static_assert([] {
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (CellOfKeypadDigit(KeypadDigitOfCell(cell)) != cell) return false;
+    return KeypadDigitOfCell(0) == 7 && KeypadDigitOfCell(8) == 3;
+}());
+
 // How a cell writes its caption: the point size of its font and its style.
 struct CellLook {
     int points = 13;
@@ -69,6 +83,8 @@ private:
     };
 
     void setCell(int cell, CellLook look, const QColor& colour, const QString& caption);
+    // The cell's caption emptied (its font stays) and nothing shown on it.
+    void empty(int cell);
     void setShown(int cell, const Shown& shown);
 
     std::array<QToolButton*, CellCount> cells{};

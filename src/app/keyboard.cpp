@@ -8,17 +8,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace {
-
-// The cell of digit key 1..9: 7 8 9 the top row, 4 5 6 the middle row, 1 2 3 the bottom row.
-int CellOfDigit(int digit) {
-    const int column = (digit - 1) % 3;
-    const int rowFromBottom = (digit - 1) / 3;
-    return column * 3 + 2 - rowFromBottom;
-}
-
-} // namespace
-
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // The plain keys of the buttons, Shift or not.
     static const std::pair<int, QPushButton * MainWindow::*> buttonKeys[] = {
@@ -45,7 +34,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
                (control && key == Qt::Key_Y)) {
         button = forwardButton;
     } else if (plain && key >= Qt::Key_1 && key <= Qt::Key_9) {
-        board->click(CellOfDigit(key - Qt::Key_0));
+        board->click(CellOfKeypadDigit(key - Qt::Key_0));
         return;
     } else if (plain && key == Qt::Key_S) {
         writePerfectPlay();
