@@ -10,6 +10,11 @@ void MainWindow::toggleMarks(BoardView::MarkKind kind) {
         board->clearMarks(game);
         return;
     }
+    markCells(kind);
+}
+
+// The analysis of the position, its marks written into the empty cells.
+void MainWindow::markCells(BoardView::MarkKind kind) {
     think(false);
     board->writeMarks(game, kind);
 }
@@ -36,6 +41,5 @@ void MainWindow::onAnalyzeModeToggled(bool checked) {
         return;
     }
     if (game.GameOver || board->unmarkedEmptyCells(game) == 0) return;
-    think(false);
-    board->writeMarks(game, BoardView::MarkKind::Score);
+    markCells(BoardView::MarkKind::Score);
 }

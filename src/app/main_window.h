@@ -110,6 +110,7 @@ private:
 
     // Hints and scores (hints.cpp).
     void toggleMarks(BoardView::MarkKind kind);
+    void markCells(BoardView::MarkKind kind);
     void showEvaluation();
 
     // Perfect play (keyboard.cpp).

@@ -387,6 +387,21 @@ int Merit(const Verdict& v) {
     }
 }
 
+// Makes each move of NextCoin in turn, onto the empty cells in cell order, calls `visit` with
+// its cell while the move stands on `state`, and takes it back.
+template <typename Visit> void ForEachMove(GameState& state, Visit visit) {
+    const int32_t side = CoinOwner(state.NextCoin);
+    const int from = state.CoinPos[state.NextCoin];
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (BoardAt(state, cell) != 0) continue;
+        BoardAt(state, cell) = side;
+        PlaceCoin(state, from, cell);
+        visit(cell);
+        BoardAt(state, cell) = 0;
+        TakeBackCoin(state, from, side);
+    }
+}
+
 // The position with the given number, as a game state under the given rule set.
 GameState StateAt(int32_t index, bool ordered) {
     GameState state = StartUpState();
@@ -499,18 +514,11 @@ std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state
     std::array<std::optional<Verdict>, CellCount> cells;
     GameState probe = state;
     const int32_t side = CoinOwner(probe.NextCoin);
-    const int from = probe.CoinPos[probe.NextCoin];
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(probe, cell) != 0) continue;
-        BoardAt(probe, cell) = side;
-        PlaceCoin(probe, from, cell);
-        if (CheckWin(probe, side))
-            cells[size_t(cell)] = Verdict{Verdict::Outcome::Win, 1};
-        else
-            cells[size_t(cell)] = ThroughMove(table.ValueAt(SolutionTable::IndexOf(probe)));
-        BoardAt(probe, cell) = 0;
-        TakeBackCoin(probe, from, side);
-    }
+    ForEachMove(probe, [&](int cell) {
+        cells[size_t(cell)] = CheckWin(probe, side)
+                                  ? Verdict{Verdict::Outcome::Win, 1}
+                                  : ThroughMove(table.ValueAt(SolutionTable::IndexOf(probe)));
+    });
     return cells;
 }
 
@@ -587,20 +595,13 @@ SolveSummary SummariseSolution(bool ordered) {
             ++summary.draws;
         }
         GameState state = StateAt(index, ordered);
-        const int32_t side = CoinOwner(state.NextCoin);
-        const int from = state.CoinPos[state.NextCoin];
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (BoardAt(state, cell) != 0) continue;
-            BoardAt(state, cell) = side;
-            PlaceCoin(state, from, cell);
+        ForEachMove(state, [&](int) {
             const int32_t child = SolutionTable::IndexOf(state);
             if (!reached[size_t(child)]) {
                 reached[size_t(child)] = true;
                 stack.push_back(child);
             }
-            BoardAt(state, cell) = 0;
-            TakeBackCoin(state, from, side);
-        }
+        });
     }
     return summary;
 }
