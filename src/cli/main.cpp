@@ -139,12 +139,13 @@ int Bench(Output& out) {
     NullLog log;
     int64_t nodes = 0;
     double total = 0;
-    double emptyBoard = 0;
-    for (BenchPosition& position : BenchPositions()) {
+    std::vector<BenchPosition> positions = BenchPositions();
+    double emptyBoard = 0; // the first position's time
+    for (BenchPosition& position : positions) {
         const auto started = std::chrono::steady_clock::now();
         AnalyseRoot(position.state, position.play, log);
         const double took = Seconds(started);
-        if (total == 0) emptyBoard = took;
+        if (&position == &positions.front()) emptyBoard = took;
         total += took;
         nodes += position.state.NodeCount;
         std::fprintf(stderr, "%-70s %10d nodes %8.3f s\n", position.name.c_str(),
