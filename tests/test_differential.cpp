@@ -61,21 +61,19 @@ void CompareOn(int count, int maxLevel, uint64_t seed) {
         const std::string where = Describe(c, i);
 
         GameState mine = c.state;
-        VectorLog myLog;
-        myLog.AddLog("x");
-        std::vector<int32_t> myPasses;
-        AnalyseRoot(mine, c.play, myLog, [&](int, int32_t nodes) { myPasses.push_back(nodes); });
+        ReportedAnalysis reports(c.state.ShowLog, {"x"});
+        AnalyseRoot(mine, c.play, reports);
 
         GameState theirs = c.state;
-        VectorLog theirLog;
+        plain::VectorLog theirLog;
         theirLog.AddLog("x");
         const std::vector<int32_t> theirPasses = plain::AnalyseRoot(theirs, c.play, theirLog);
 
-        QVERIFY2(myPasses == theirPasses, where.c_str());
+        QVERIFY2(reports.passes == theirPasses, where.c_str());
         QVERIFY2(mine.RootEval == theirs.RootEval, where.c_str());
         QVERIFY2(mine.NodeCount == theirs.NodeCount, where.c_str());
         QVERIFY2(mine.DepthLimit == theirs.DepthLimit, where.c_str());
-        QVERIFY2(myLog.lines == theirLog.lines, where.c_str());
+        QVERIFY2(reports.lines == theirLog.lines, where.c_str());
         QVERIFY2(mine.Board == c.state.Board && mine.CoinPos == c.state.CoinPos &&
                      mine.NextCoin == c.state.NextCoin,
                  where.c_str());

@@ -12,10 +12,10 @@ Q_DECLARE_METATYPE(std::vector<int32_t>)
 
 namespace {
 
-std::vector<int32_t> RunAnalysis(GameState& state, bool play, AnalysisLog& log) {
-    std::vector<int32_t> passes;
-    AnalyseRoot(state, play, log, [&](int, int32_t nodes) { passes.push_back(nodes); });
-    return passes;
+std::vector<int32_t> RunAnalysis(GameState& state, bool play) {
+    ReportedAnalysis reports;
+    AnalyseRoot(state, play, reports);
+    return reports.passes;
 }
 
 // Makes the move of NextCoin onto `cell` the way the root analysis does, without recording it.
@@ -51,7 +51,7 @@ private slots:
     void passTwoFindsImmediateReplies();
     void analysisStopsWhenEveryCellIsDecided();
     void playModeStopsAtTheFirstWin();
-    void progressAndTraceLines();
+    void reportsOfAnAnalysis();
     void workedExamples_data();
     void workedExamples();
 
@@ -153,8 +153,7 @@ void TestEngine::searchRestoresThePosition() {
         QCOMPARE(s.NextCoin, before.NextCoin);
         QCOMPARE(s.SideToMove, before.SideToMove);
 
-        VectorLog log;
-        AnalyseRoot(s, i % 3 == 0, log);
+        AnalyseRoot(s, i % 3 == 0);
         QCOMPARE(s.Board, before.Board);
         QCOMPARE(s.CoinPos, before.CoinPos);
         QCOMPARE(s.NextCoin, before.NextCoin);
@@ -167,8 +166,7 @@ void TestEngine::levelOneScoresImmediateWins() {
     // Blue to play coin 5 with 1 and 3 on a3 and b2: c1 wins at once.
     GameState s = PlayedGame({"a3", "b3", "b2", "c3"});
     s.Level = 1;
-    VectorLog log;
-    const auto passes = RunAnalysis(s, false, log);
+    const auto passes = RunAnalysis(s, false);
     QCOMPARE(passes, std::vector<int32_t>{5}); // the five empty cells
     QCOMPARE(s.RootEval[CellFromName("c1")], 99);
     QCOMPARE(CellsScoring(s, -101), (QList<int>{0, 3, 4, 6}));
@@ -181,8 +179,7 @@ void TestEngine::passTwoFindsImmediateReplies() {
     // coin 6 completes the centre column at once. Blue has no winning cell.
     GameState s = PlayedGame({"a3", "b3", "c3", "b2"});
     s.Level = 2;
-    VectorLog log;
-    const auto passes = RunAnalysis(s, false, log);
+    const auto passes = RunAnalysis(s, false);
     QCOMPARE(passes.size(), size_t(2));
     QCOMPARE(CellsScoring(s, 0), QList<int>{5});
     QCOMPARE(CellsScoring(s, -98), (QList<int>{1, 2, 7, 8}));
@@ -198,10 +195,9 @@ void TestEngine::analysisStopsWhenEveryCellIsDecided() {
     for (const bool ordered : {false, true}) {
         GameState s = SharedThreat(ordered);
         s.Level = 20;
-        VectorLog log;
         // Pass 1: five root moves, none searched deeper. Pass 2: four root moves and their
         // four replies at the last ply.
-        QCOMPARE(RunAnalysis(s, false, log), (std::vector<int32_t>{5, 13}));
+        QCOMPARE(RunAnalysis(s, false), (std::vector<int32_t>{5, 13}));
         QCOMPARE(s.DepthLimit, 2);
         QCOMPARE(CellsScoring(s, 99), QList<int>{8});
         QCOMPARE(CellsScoring(s, -98), (QList<int>{1, 3, 6, 7}));
@@ -211,39 +207,53 @@ void TestEngine::analysisStopsWhenEveryCellIsDecided() {
 void TestEngine::playModeStopsAtTheFirstWin() {
     GameState s = SharedThreat();
     s.Level = 20;
-    VectorLog log;
-    QCOMPARE(RunAnalysis(s, true, log), std::vector<int32_t>{5});
+    QCOMPARE(RunAnalysis(s, true), std::vector<int32_t>{5});
     QCOMPARE(CellsScoring(s, 99), QList<int>{8});
     QCOMPARE(CellsScoring(s, 0), (QList<int>{1, 3, 6, 7}));
     QCOMPARE(CollectCandidates(s), 1);
     QCOMPARE(s.Candidates[0], 8);
 }
 
-void TestEngine::progressAndTraceLines() {
+// Every report of an analysis, in order, as text.
+class ReportList final : public AnalysisObserver {
+public:
+    void CellReached(int pass, int k) override {
+        reports.push_back("reach " + std::to_string(pass) + "/" + std::to_string(k));
+    }
+    void CellScored(int pass, int cell, int32_t score) override {
+        reports.push_back(TraceLine(pass, cell, score));
+    }
+    void PassFinished(int pass, int32_t nodeCount) override {
+        reports.push_back("pass " + std::to_string(pass) + " nodes " + std::to_string(nodeCount));
+    }
+    std::vector<std::string> reports;
+};
+
+// Each pass reaches all nine cells in the visiting order, occupied and decided ones too, scores
+// only the cells it searches, and ends with its node count.
+void TestEngine::reportsOfAnAnalysis() {
     GameState s = SharedThreat();
     s.Level = 20;
-    VectorLog log;
-    log.AddLog("earlier text");
-    AnalyseRoot(s, false, log);
-    QCOMPARE(log.lines, std::vector<std::string>{"2/9"});
-
-    s.ShowLog = true;
-    log.lines = {"earlier text"};
-    AnalyseRoot(s, false, log);
-    const std::vector<std::string> trace = {
-        "Depth 1   Move a2   Eval 0",   "Depth 1   Move b3   Eval 0",
-        "Depth 1   Move c1   Eval 99",  "Depth 1   Move c2   Eval 0",
-        "Depth 1   Move c3   Eval 0",   "Depth 2   Move a2   Eval -98",
-        "Depth 2   Move b3   Eval -98", "Depth 2   Move c2   Eval -98",
-        "Depth 2   Move c3   Eval -98",
-    };
-    std::vector<std::string> expected = {"earlier text", ""};
-    expected.insert(expected.end(), trace.begin(), trace.end());
-    QCOMPARE(log.lines, expected);
-
-    log.lines.clear(); // an empty panel gets no empty line first
-    AnalyseRoot(s, false, log);
-    QCOMPARE(log.lines, trace);
+    ReportList list;
+    AnalyseRoot(s, false, list);
+    std::vector<std::string> expected;
+    // By place in the visiting order a1 a2 a3 b1 b2 b3 c1 c2 c3; c1 is decided in pass 1.
+    const char* const scored[2][CellCount] = {
+        {nullptr, "a2   Eval 0", nullptr, nullptr, nullptr, "b3   Eval 0", "c1   Eval 99",
+         "c2   Eval 0", "c3   Eval 0"},
+        {nullptr, "a2   Eval -98", nullptr, nullptr, nullptr, "b3   Eval -98", nullptr,
+         "c2   Eval -98", "c3   Eval -98"}};
+    const int nodes[2] = {5, 13};
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int k = 1; k <= CellCount; ++k) {
+            expected.push_back("reach " + std::to_string(pass) + "/" + std::to_string(k));
+            if (const char* line = scored[pass - 1][k - 1])
+                expected.push_back("Depth " + std::to_string(pass) + "   Move " + line);
+        }
+        expected.push_back("pass " + std::to_string(pass) + " nodes " +
+                           std::to_string(nodes[pass - 1]));
+    }
+    QCOMPARE(list.reports, expected);
 }
 
 void TestEngine::workedExamples_data() {
@@ -303,8 +313,7 @@ void TestEngine::workedExamples() {
     GameState s = StartUpState();
     s.OrderedCoins = ordered;
     s.Level = level;
-    VectorLog log;
-    const auto passes = RunAnalysis(s, play, log);
+    const auto passes = RunAnalysis(s, play);
     QCOMPARE(int(passes.size()), passCount);
     QCOMPARE(std::vector<int32_t>(passes.begin(), passes.begin() + long(knownPasses.size())),
              knownPasses);

@@ -251,8 +251,7 @@ void TestSolver::engineAgreesWhereItDecides() {
         s.Level = 1 + random.Below(11);
         const std::string where = Describe(s) + ", level " + std::to_string(s.Level);
         const Cells cells = SolvedCells(s);
-        VectorLog log;
-        AnalyseRoot(s, false, log);
+        AnalyseRoot(s, false);
 
         std::optional<Verdict> best;
         for (int cell = 0; cell < CellCount; ++cell) {

@@ -124,7 +124,7 @@ void TestWindow::layout() {
     Window win;
     QWidget* control = win.w.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(win.placed(control), geometry);
     QCOMPARE(control->focusPolicy() & Qt::TabFocus, 0); // nothing is reached with Tab
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QCOMPARE(button->text(), caption);
@@ -159,7 +159,7 @@ void TestWindow::captionsFitTheirControls() {
     for (const char* name : {"Label1", "lblLevel"}) {
         QLabel* label = win.label(name);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
-        QVERIFY(label->geometry().right() < (QString(name) == "Label1" ? 75 : 469));
+        QVERIFY(win.placed(label).right() < (QString(name) == "Label1" ? 75 : 469));
     }
 }
 
@@ -258,7 +258,7 @@ void TestWindow::computerWinningReply() {
     win.setUp(13);
     win.play({"a3", "b3", "b2"});
     win.setBox("chkSetup", false);
-    win.log()->ClearLog();
+    win.w.session().clearLog();
     win.click(win.cell("a1")); // Red leaves c1 open; Blue's coin 5 completes a3, b2, c1
     QCOMPARE(win.logLines(),
              QStringList({"1/9", "5. Move=c1   Value=99   Nodes=5", "", "Blue has won!"}));
@@ -343,7 +343,7 @@ void TestWindow::hintAndEvalToggle() {
     QCOMPARE(win.textColour(win.cell("a2"), QPalette::ButtonText), BlackInk);
     QCOMPARE(win.logLines(), QStringList{"1/9"});
 
-    win.log()->ClearLog();
+    win.w.session().clearLog();
     win.click("btnHint"); // every empty cell is marked: the marks go, nothing is analysed
     for (const QString& name : empty)
         QCOMPARE(win.cell(name.toLatin1().constData())->text(), QString());
@@ -402,7 +402,7 @@ void TestWindow::analyzeModeFollowUps() {
     win.play({"a3", "b3"});
     win.click("btnHint");
     const QStringList hints = win.captions();
-    win.log()->ClearLog();
+    win.w.session().clearLog();
     win.setBox("chkAnalyze", true); // hints shown: they stay, nothing is analysed
     QCOMPARE(win.captions(), hints);
     QVERIFY(win.logLines().isEmpty());
@@ -616,7 +616,7 @@ void TestWindow::levelBoxInEveryLocale() {
 
     for (QWidget* control : win.w.findChildren<QWidget*>())
         QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(win.cell("a3")->geometry().left(), 3);
+    QCOMPARE(win.placed(win.cell("a3")).left(), 3);
 
     // The log's numbers are the game's own, in ASCII digits.
     win.setBox("chkSetup", false);
@@ -727,7 +727,7 @@ void TestWindow::logPanel() {
     QCOMPARE(log->palette().color(QPalette::Base), QColor(252, 241, 199));
 
     log->AddLog("");
-    QVERIFY(!log->IsEmpty());
+    QCOMPARE(win.logLines(), QStringList{""}); // an empty line is a line
     log->AddLog("first");
     log->AddLog("");
     QCOMPARE(win.logLines(), QStringList({"", "first", ""}));
@@ -735,7 +735,7 @@ void TestWindow::logPanel() {
     // Lines go after the last one whatever is selected, and the newest is scrolled into view.
     log->selectAll();
     for (int i = 0; i < 60; ++i)
-        log->AddLog("line " + std::to_string(i));
+        log->AddLog("line " + QString::number(i));
     QCOMPARE(win.logLines().last(), QString("line 59"));
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     QVERIFY(log->verticalScrollBar()->maximum() > 0);
@@ -751,7 +751,7 @@ void TestWindow::logPanel() {
     QVERIFY(!win.logLines().isEmpty());
     QTest::mouseDClick(log->viewport(), Qt::LeftButton);
     QVERIFY(win.logLines().isEmpty());
-    QVERIFY(log->IsEmpty());
+    QVERIFY(win.w.session().logIsEmpty());
     QCOMPARE(win.captions(), captions);
     QCOMPARE(win.state().MoveNo, 3);
 }

@@ -1,5 +1,5 @@
-// The board view: the coins on the cell buttons, the highlight of the coin to play next, the
-// hint and score marks on the empty cells, and the number of the next coin.
+// The board view: the coins on the cells, the highlight of the coin to play next, the hint and
+// score marks on the empty cells, and the number of the next coin.
 
 #include "board_view.h"
 
@@ -15,8 +15,8 @@ namespace {
 constexpr CellLook CoinLook{13, false, false};
 constexpr CellLook NextCoinLook{13, true, true};
 
-QString Digit(int coin) {
-    return QString::number(coin);
+QString SideName(int32_t side) {
+    return side == Blue ? QStringLiteral("Blue") : QStringLiteral("Red");
 }
 
 // Gives a control a new accessible name; Qt tells a screen reader of the change.
@@ -24,30 +24,62 @@ void Announce(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
+// What a screen reader says of a cell after its name: its coin or its mark.
+QString Spoken(const CellShown& shown) {
+    if (shown.coin != 0) {
+        QString text =
+            QStringLiteral("%1 coin %2").arg(SideName(CoinOwner(shown.coin))).arg(shown.coin);
+        return shown.next ? text + QStringLiteral(", moves next") : text;
+    }
+    if (!shown.mark) return QStringLiteral("empty");
+    const Mark& mark = *shown.mark;
+    if (mark.kind == Mark::Kind::Score) return QStringLiteral("empty, score %1").arg(mark.score);
+    if (mark.score > 0) return QStringLiteral("empty, marked +");
+    if (mark.score < 0) return QStringLiteral("empty, marked -");
+    return QStringLiteral("empty, marked undecided");
+}
+
 } // namespace
 
-BoardView::BoardView(QWidget* window) : QObject(window) {
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) {
-            const int cell = column * 3 + row;
-            auto* button = new QToolButton(window);
-            button->setObjectName(QStringLiteral("cell%1").arg(cell));
-            button->setGeometry(column * 30 + 3, row * 30 + 23, 30, 30);
-            button->setFocusPolicy(Qt::NoFocus);
-            button->setAutoRaise(false);
-            button->setProperty("Tag", cell);
-            button->setAccessibleDescription(
-                QStringLiteral("Plays the next coin here (key %1)").arg(KeypadDigitOfCell(cell)));
-            connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
-            cells[size_t(cell)] = button;
-        }
+BoardView::BoardView(const GameSession& session, QWidget* parent)
+    : QWidget(parent), session(session) {
+    setObjectName(QStringLiteral("board"));
+    setAccessibleName(QStringLiteral("Board"));
+    setGeometry(Origin.x(), Origin.y(), 3 * CellSize, 107);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("cell%1").arg(cell));
+        button->setGeometry(CellRect(cell));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(false);
+        button->setAccessibleDescription(
+            QStringLiteral("Plays the next coin here (key %1)").arg(KeypadDigitOfCell(cell)));
+        connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
+        cells[size_t(cell)] = button;
+        showCell(cell);
     }
-    nextCoinLabel = new QLabel(window);
+
+    // "Next Move:" stands at (15, 116) in the window, the coin's number at (75, 114).
+    nextMoveCaption = new QLabel(QStringLiteral("Next Move:"), this);
+    nextMoveCaption->setObjectName(QStringLiteral("Label1"));
+    nextMoveCaption->setGeometry(15 - Origin.x(), 116 - Origin.y(), 56, 13);
+    nextMoveCaption->resize(std::max(56, nextMoveCaption->sizeHint().width()), 13);
+    nextCoinLabel = new QLabel(this);
     nextCoinLabel->setObjectName(QStringLiteral("Label2"));
-    nextCoinLabel->setGeometry(75, 114, 4, 16);
+    nextCoinLabel->setGeometry(75 - Origin.x(), 114 - Origin.y(), 4, 16);
     nextCoinLabel->setFont(LayoutFont(13));
-    for (int cell = 0; cell < CellCount; ++cell)
-        setShown(cell, {});
+    showNextCoin();
+
+    connect(&session, &GameSession::cellChanged, this, &BoardView::showCell);
+    connect(&session, &GameSession::statusChanged, this, &BoardView::showNextCoin);
+}
+
+QRect BoardView::CellRect(int cell) {
+    return {cell / 3 * CellSize, cell % 3 * CellSize, CellSize, CellSize};
+}
+
+void BoardView::click(int cell) {
+    cells[size_t(cell)]->click();
 }
 
 void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QString& caption) {
@@ -63,119 +95,36 @@ void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QSt
     button->setText(caption);
 }
 
-void BoardView::setShown(int cell, const Shown& now) {
-    shown[size_t(cell)] = now;
-    QString name = QString::fromStdString(CellName(cell)) + QStringLiteral(", ");
-    if (now.coin != 0) {
-        name += QStringLiteral("%1 coin %2")
-                    .arg(CoinOwner(now.coin) == Blue ? "Blue" : "Red")
-                    .arg(now.coin);
-        if (now.highlighted) name += QStringLiteral(", moves next");
-    } else if (now.mark.isEmpty()) {
-        name += QStringLiteral("empty");
-    } else if (now.mark == QLatin1String(" ")) {
-        name += QStringLiteral("empty, marked undecided");
-    } else if (now.mark == QLatin1String("+") || now.mark == QLatin1String("-")) {
-        name += QStringLiteral("empty, marked ") + now.mark;
+// A coin in its colour, bold and underlined when it moves next. A hint is a sign in the colour
+// of the side it was judged for ("+" wins, "-" loses) or, for an undecided cell, an invisible
+// " "; a score is the number itself in small black digits. An empty cell keeps its font.
+void BoardView::showCell(int cell) {
+    const CellShown shown = session.shown(cell);
+    if (shown.coin != 0) {
+        setCell(cell, shown.next ? NextCoinLook : CoinLook, CoinColour(shown.coin),
+                QString::number(shown.coin));
+    } else if (!shown.mark) {
+        cells[size_t(cell)]->setText(QString());
+    } else if (const Mark& mark = *shown.mark; mark.kind == Mark::Kind::Score) {
+        setCell(cell, {8, false, false}, clBlack, QString::number(mark.score));
+    } else if (mark.score > 0) {
+        setCell(cell, {14, true, false}, SideColour(mark.side), QStringLiteral("+"));
+    } else if (mark.score < 0) {
+        setCell(cell, {24, false, false}, SideColour(mark.side), QStringLiteral("-"));
     } else {
-        name += QStringLiteral("empty, score ") + now.mark;
+        setCell(cell, {8, false, false}, clBlack, QStringLiteral(" "));
     }
-    Announce(cells[size_t(cell)], name);
+    Announce(cells[size_t(cell)],
+             QString::fromStdString(CellName(cell)) + QStringLiteral(", ") + Spoken(shown));
 }
 
-void BoardView::empty(int cell) {
-    cells[size_t(cell)]->setText(QString());
-    setShown(cell, {});
-}
-
-void BoardView::click(int cell) {
-    cells[size_t(cell)]->click();
-}
-
-void BoardView::showMove(const GameState& state, int cell) {
-    const int coin = state.NextCoin;
-    const int from = state.CoinPos[coin];
-    setCell(cell, CoinLook, CoinColour(coin), Digit(coin));
-    setShown(cell, {coin, false, {}});
-    if (from != -1) empty(from);
-}
-
-void BoardView::markNextCoin(const GameState& state) {
-    const int coin = state.NextCoin;
-    const int cell = state.CoinPos[coin];
-    if (cell == -1 || state.GameOver) return;
-    QToolButton* button = cells[size_t(cell)];
-    QFont font = button->font();
-    font.setBold(true);
-    font.setUnderline(true);
-    button->setFont(font);
-    button->setText(Digit(coin));
-    setShown(cell, {coin, true, {}});
-}
-
-void BoardView::redraw(const GameState& state) {
-    std::array<int, CellCount> coinAt{};
-    for (int coin = 1; coin <= CoinCount; ++coin)
-        if (state.CoinPos[coin] != -1) coinAt[size_t(state.CoinPos[coin])] = coin;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int coin = coinAt[size_t(cell)];
-        const bool next = coin == state.NextCoin && !state.GameOver;
-        setCell(cell, next ? NextCoinLook : CoinLook, CoinColour(coin),
-                coin ? Digit(coin) : QString());
-        setShown(cell, {coin, next, {}});
-    }
-}
-
-void BoardView::clearMarks(const GameState& state) {
-    if (state.GameOver) return;
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (BoardAt(state, cell) == 0) empty(cell);
-}
-
-void BoardView::clearAll() {
-    for (int cell = 0; cell < CellCount; ++cell)
-        empty(cell);
-}
-
-// A hint is a sign in the side's colour ("+" wins, "-" loses) or, for an undecided cell, an
-// invisible " "; a score is the number itself in small black digits.
-void BoardView::writeMarks(const GameState& state, MarkKind kind) {
-    const QColor sideColour = state.SideToMove == Blue ? clBlue : clRed;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(state, cell) != 0) continue;
-        const int32_t score = state.RootEval[size_t(cell)];
-        QString caption;
-        if (kind == MarkKind::Score) {
-            caption = QString::number(score);
-            setCell(cell, {8, false, false}, clBlack, caption);
-        } else if (score > 0) {
-            caption = QStringLiteral("+");
-            setCell(cell, {14, true, false}, sideColour, caption);
-        } else if (score < 0) {
-            caption = QStringLiteral("-");
-            setCell(cell, {24, false, false}, sideColour, caption);
-        } else {
-            caption = QStringLiteral(" ");
-            setCell(cell, {8, false, false}, clBlack, caption);
-        }
-        setShown(cell, {0, false, caption});
-    }
-}
-
-int BoardView::unmarkedEmptyCells(const GameState& state) const {
-    int count = 0;
-    for (int cell = 0; cell < CellCount; ++cell)
-        if (BoardAt(state, cell) == 0 && shown[size_t(cell)].mark.isEmpty()) ++count;
-    return count;
-}
-
-void BoardView::showNextCoin(const GameState& state) {
+void BoardView::showNextCoin() {
+    const GameState& state = session.state();
     SetTextColour(nextCoinLabel, CoinColour(state.NextCoin));
-    nextCoinLabel->setText(state.GameOver ? QString() : Digit(state.NextCoin));
+    nextCoinLabel->setText(state.GameOver ? QString() : QString::number(state.NextCoin));
     nextCoinLabel->adjustSize();
-    Announce(nextCoinLabel, state.GameOver
-                                ? QStringLiteral("Next move: none, the game is over")
-                                : QStringLiteral("Next move: coin %1, %2")
-                                      .arg(state.NextCoin)
-                                      .arg(CoinOwner(state.NextCoin) == Blue ? "Blue" : "Red"));
+    Announce(nextCoinLabel, state.GameOver ? QStringLiteral("Next move: none, the game is over")
+                                           : QStringLiteral("Next move: coin %1, %2")
+                                                 .arg(state.NextCoin)
+                                                 .arg(SideName(CoinOwner(state.NextCoin))));
 }

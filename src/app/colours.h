@@ -12,9 +12,13 @@ inline const QColor clBtnFace(240, 240, 240);
 inline const QColor clWindowText(0, 0, 0);
 inline const QColor LogBackground(252, 241, 199);
 
-// The colour of a coin or of a side: Blue's odd coins blue, Red's even coins red.
+// The colour of a side (Blue +1, Red -1), and of a coin: Blue's odd coins blue, Red's even
+// coins red.
+inline QColor SideColour(int side) {
+    return side > 0 ? clBlue : clRed;
+}
 inline QColor CoinColour(int coin) {
-    return coin % 2 == 1 ? clBlue : clRed;
+    return SideColour(coin % 2 == 1 ? 1 : -1);
 }
 
 // Sets the colour of the roles for an enabled control; a disabled one keeps the style's grey.

@@ -1,58 +1,66 @@
-// The keyboard: every key does what a click on its control does, and nothing while that control
-// is disabled. The digits play the cells laid out like a keypad.
+// The keyboard: every key reaches the same command of the game session as a click on its
+// control, under the same rule, and does nothing while that control is disabled. The digits
+// play the cells laid out like a keypad.
 
-#include "engine/solver.h"
-#include "log_panel.h"
+#include "board_view.h"
 #include "main_window.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
+
+namespace {
+
+// A key of a command, the control it stands for and the command itself.
+struct CommandKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    GameSession::Control control;
+    void (GameSession::*command)();
+};
+
+using Control = GameSession::Control;
+
+// Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record like undo and redo, whatever the
+// desktop's own key scheme says. The plain keys work with Shift too.
+const CommandKey CommandKeys[] = {
+    {Qt::Key_N, Qt::NoModifier, Control::New, &GameSession::newGame},
+    {Qt::Key_M, Qt::NoModifier, Control::Move, &GameSession::computerMove},
+    {Qt::Key_H, Qt::NoModifier, Control::Hint, &GameSession::hint},
+    {Qt::Key_E, Qt::NoModifier, Control::Eval, &GameSession::eval},
+    {Qt::Key_R, Qt::NoModifier, Control::Random, &GameSession::randomStart},
+    {Qt::Key_Left, Qt::NoModifier, Control::Back, &GameSession::stepBack},
+    {Qt::Key_Right, Qt::NoModifier, Control::Forward, &GameSession::stepForward},
+    {Qt::Key_Home, Qt::NoModifier, Control::ToStart, &GameSession::stepToStart},
+    {Qt::Key_End, Qt::NoModifier, Control::ToEnd, &GameSession::stepToEnd},
+    {Qt::Key_Z, Qt::ControlModifier, Control::Back, &GameSession::stepBack},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Control::Forward,
+     &GameSession::stepForward},
+    {Qt::Key_Y, Qt::ControlModifier, Control::Forward, &GameSession::stepForward},
+};
+
+} // namespace
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // The plain keys of the buttons, Shift or not.
-    static const std::pair<int, QPushButton * MainWindow::*> buttonKeys[] = {
-        {Qt::Key_N, &MainWindow::newButton},         {Qt::Key_M, &MainWindow::moveButton},
-        {Qt::Key_H, &MainWindow::hintButton},        {Qt::Key_E, &MainWindow::evalButton},
-        {Qt::Key_R, &MainWindow::randomButton},      {Qt::Key_Left, &MainWindow::backButton},
-        {Qt::Key_Right, &MainWindow::forwardButton}, {Qt::Key_Home, &MainWindow::toStartButton},
-        {Qt::Key_End, &MainWindow::toEndButton},
-    };
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
-    const bool control = modifiers == Qt::ControlModifier;
 
-    // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record like undo and redo, whatever
-    // the desktop's own key scheme says.
-    QPushButton* button = nullptr;
-    if (control && key == Qt::Key_Q) {
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Q) {
         close();
         return;
-    } else if (control && key == Qt::Key_Z) {
-        button = backButton;
-    } else if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
-               (control && key == Qt::Key_Y)) {
-        button = forwardButton;
-    } else if (plain && key >= Qt::Key_1 && key <= Qt::Key_9) {
-        board->click(CellOfKeypadDigit(key - Qt::Key_0));
-        return;
-    } else if (plain && key == Qt::Key_S) {
-        writePerfectPlay();
-        return;
-    } else if (plain) {
-        for (const auto& [buttonKey, member] : buttonKeys)
-            if (key == buttonKey) button = this->*member;
     }
-    if (!button) {
-        QWidget::keyPressEvent(event);
+    if (plain && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        game->playCell(CellOfKeypadDigit(key - Qt::Key_0));
         return;
     }
-    if (button->isEnabled()) button->click();
-}
-
-// The perfect-play verdict of every empty cell, as one log line; an expert's tool, and only
-// while the game goes on.
-void MainWindow::writePerfectPlay() {
-    if (!game.ExpertMode || game.GameOver) return;
-    log->AddLog(PerfectPlayLine(game));
+    if (plain && key == Qt::Key_S) {
+        game->writePerfectPlay();
+        return;
+    }
+    for (const CommandKey& k : CommandKeys) {
+        const bool matches = k.modifiers == Qt::NoModifier ? plain : modifiers == k.modifiers;
+        if (key != k.key || !matches) continue;
+        if (game->isEnabled(k.control)) (game->*k.command)();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

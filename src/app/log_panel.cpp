@@ -20,11 +20,11 @@ LogPanel::LogPanel(QWidget* parent) : QPlainTextEdit(parent) {
     sinceRepaint_.start();
 }
 
-void LogPanel::AddLog(const std::string& line) {
+void LogPanel::AddLog(const QString& line) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     if (lineCount_ > 0) cursor.insertBlock();
-    cursor.insertText(QString::fromStdString(line));
+    cursor.insertText(line);
     ++lineCount_;
     ShowChange();
 }

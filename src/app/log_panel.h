@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/analysis_log.h"
-
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
-// The log panel: a read-only, selectable, wrapping text panel that only the program writes to,
-// one line at a time. It is also where the analysis writes its progress and trace lines, and it
-// repaints itself while an analysis keeps the event loop waiting, so the progress is seen.
-class LogPanel final : public QPlainTextEdit, public AnalysisLog {
+// The log panel: a read-only, selectable, wrapping text panel that only the game writes to, one
+// line at a time. It repaints itself while an analysis keeps the event loop waiting, so that the
+// analysis's progress line is seen.
+class LogPanel final : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit LogPanel(QWidget* parent);
 
     // Appends one line after the last one, whatever is selected; an empty text is an empty line.
-    void AddLog(const std::string& line) override;
-    void ClearLog() override;
-    bool IsEmpty() const override { return lineCount_ == 0; }
+    void AddLog(const QString& line);
+    void ClearLog();
 
     // The lines as the panel holds them.
     QStringList lines() const;

@@ -1,8 +1,9 @@
-// Building the window: every control at its place with its caption, font and handler, and the
-// game's start.
+// Building the window: every control at its place with its caption and font, connected to the
+// game session.
 
 #include "main_window.h"
 
+#include "board_view.h"
 #include "clickable_label.h"
 #include "colours.h"
 #include "level_box.h"
@@ -15,49 +16,42 @@
 #include <QIcon>
 #include <QPushButton>
 
-#include <chrono>
-
-namespace {
-
-// A seed that differs from run to run: the low 32 bits of the high-resolution clock.
-uint64_t ClockSeed() {
-    return uint32_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-}
-
-} // namespace
-
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent), random(seed.value_or(ClockSeed())), beep([] { QApplication::beep(); }) {
+    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }) {
     createControls();
     describeControls();
-    updateStatus();
-    updateExpertControls();
+    connectSession();
 }
 
 QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRect geometry,
-                                   QFont font, void (MainWindow::*handler)()) {
+                                   QFont font, GameSession::Control control,
+                                   void (GameSession::*command)()) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(font);
-    connect(button, &QPushButton::clicked, this, handler);
+    connect(button, &QPushButton::clicked, game, command);
+    ruled.emplace_back(button, control);
     return button;
 }
 
 QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRect geometry,
-                                   void (MainWindow::*handler)(bool)) {
+                                   GameSession::Control control,
+                                   void (GameSession::*setter)(bool)) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setFocusPolicy(Qt::NoFocus);
-    // toggled fires on every change of the checked state, by the player or by the program.
-    connect(box, &QCheckBox::toggled, this, handler);
+    // toggled fires on every change of the checked state, by the player or by the game.
+    connect(box, &QCheckBox::toggled, game, setter);
+    ruled.emplace_back(box, control);
     return box;
 }
 
 // The controls as the window's layout places them: the left column, the log, the right column.
 void MainWindow::createControls() {
+    using Control = GameSession::Control;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Morvanel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
@@ -73,35 +67,30 @@ void MainWindow::createControls() {
     setAutoFillBackground(true);
 
     orderedCoinsBox = addCheckBox("chkOrder", QStringLiteral("Ordered Coins"), {4, 4, 89, 17},
-                                  &MainWindow::onOrderedCoinsToggled);
+                                  Control::OrderedCoins, &GameSession::setOrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
     SetTextColour(orderedCoinsBox, clBlack);
 
-    board = new BoardView(this);
-    connect(board, &BoardView::cellClicked, this, &MainWindow::onCellClicked);
-
-    nextMoveCaption = new QLabel(QStringLiteral("Next Move:"), this);
-    nextMoveCaption->setObjectName(QStringLiteral("Label1"));
-    nextMoveCaption->setGeometry(15, 116, 56, 13);
-    nextMoveCaption->resize(std::max(56, nextMoveCaption->sizeHint().width()), 13);
+    board = new BoardView(*game, this);
+    connect(board, &BoardView::cellClicked, game, &GameSession::playCell);
 
     const QFont plain = LayoutFont(11);
     toStartButton = addButton("btnMoveToStart", QStringLiteral("«"), {2, 132, 22, 25},
-                              LayoutFont(16, true), &MainWindow::onToStartClicked);
+                              LayoutFont(16, true), Control::ToStart, &GameSession::stepToStart);
     backButton = addButton("btnMoveBack", QStringLiteral("<"), {25, 132, 22, 25},
-                           LayoutFont(13, true), &MainWindow::onBackClicked);
+                           LayoutFont(13, true), Control::Back, &GameSession::stepBack);
     forwardButton = addButton("btnMoveFwd", QStringLiteral(">"), {48, 132, 22, 25},
-                              LayoutFont(13, true), &MainWindow::onForwardClicked);
+                              LayoutFont(13, true), Control::Forward, &GameSession::stepForward);
     toEndButton = addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25},
-                            LayoutFont(16, true), &MainWindow::onToEndClicked);
+                            LayoutFont(16, true), Control::ToEnd, &GameSession::stepToEnd);
     moveButton = addButton("btnZiehe", QStringLiteral("Move"), {2, 161, 45, 25}, plain,
-                           &MainWindow::onMoveClicked);
+                           Control::Move, &GameSession::computerMove);
     hintButton = addButton("btnHint", QStringLiteral("Hint"), {48, 161, 45, 25}, plain,
-                           &MainWindow::onHintClicked);
-    newButton = addButton("btnNeu", QStringLiteral("New"), {2, 190, 45, 25}, plain,
-                          &MainWindow::onNewClicked);
+                           Control::Hint, &GameSession::hint);
+    newButton = addButton("btnNeu", QStringLiteral("New"), {2, 190, 45, 25}, plain, Control::New,
+                          &GameSession::newGame);
     randomButton = addButton("btnZufall", QStringLiteral("Random"), {48, 190, 45, 25}, plain,
-                             &MainWindow::onRandomClicked);
+                             Control::Random, &GameSession::randomStart);
 
     log = new LogPanel(this);
     log->setObjectName(QStringLiteral("mmoLog"));
@@ -111,10 +100,10 @@ void MainWindow::createControls() {
     logPalette.setColor(QPalette::Base, LogBackground);
     log->setPalette(logPalette);
     SetEnabledColour(log, {QPalette::Text}, clWindowText);
-    connect(log, &LogPanel::doubleClicked, this, &MainWindow::onLogDoubleClicked);
+    connect(log, &LogPanel::doubleClicked, game, &GameSession::clearLog);
 
     expertModeBox = addCheckBox("chkExpert", QStringLiteral("Expert Mode"), {374, 8, 89, 17},
-                                &MainWindow::onExpertModeToggled);
+                                Control::ExpertMode, &GameSession::setExpertMode);
     expertModeBox->setFont(LayoutFont(11, false, true));
 
     const auto rule = [this](const char* name, int top) {
@@ -128,31 +117,79 @@ void MainWindow::createControls() {
     upperRule = rule("Panel1", 33);
 
     bestMoveBox = addCheckBox("chkOptimal", QStringLiteral("Best Move"), {374, 44, 89, 17},
-                              &MainWindow::onBestMoveToggled);
+                              Control::BestMove, &GameSession::setBestMove);
 
     levelBox = new LevelBox(this);
     levelBox->setObjectName(QStringLiteral("spnLevel"));
     levelBox->setGeometry(374, 70, 41, 22);
-    levelBox->setValue(game.Level);
+    levelBox->setValue(game->state().Level);
     levelBox->setFocusPolicy(Qt::ClickFocus);
-    connect(levelBox, &QSpinBox::valueChanged, this, &MainWindow::onLevelChanged);
+    connect(levelBox, &QSpinBox::valueChanged, game, &GameSession::setLevel);
+    ruled.emplace_back(levelBox, Control::Level);
 
     levelLabel = new ClickableLabel(QStringLiteral("Level"), this);
     levelLabel->setObjectName(QStringLiteral("lblLevel"));
     levelLabel->setGeometry(423, 73, 25, 13);
     // Where the face stands in for a narrower one, the caption still shows whole.
     levelLabel->resize(std::max(25, levelLabel->sizeHint().width()), 13);
-    connect(levelLabel, &ClickableLabel::clicked, this, &MainWindow::onLevelLabelClicked);
+    connect(levelLabel, &ClickableLabel::clicked, game, &GameSession::resetLevel);
+    ruled.emplace_back(levelLabel, Control::LevelLabel);
 
     evalButton = addButton("btnEval", QStringLiteral("Eval"), {374, 104, 41, 22}, plain,
-                           &MainWindow::onEvalClicked);
+                           Control::Eval, &GameSession::eval);
     analyzeModeBox = addCheckBox("chkAnalyze", QStringLiteral("Analyze Mode"), {374, 137, 89, 17},
-                                 &MainWindow::onAnalyzeModeToggled);
+                                 Control::AnalyzeMode, &GameSession::setAnalyzeMode);
     setupModeBox = addCheckBox("chkSetup", QStringLiteral("Setup Mode"), {374, 160, 89, 17},
-                               &MainWindow::onSetupModeToggled);
+                               Control::SetupMode, &GameSession::setSetupMode);
     lowerRule = rule("Panel2", 185);
     displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
-                                &MainWindow::onDisplayLogToggled);
+                                Control::DisplayLog, &GameSession::setShowLog);
+}
+
+// The window follows the session: the log's lines, the sound of a win, the options' controls
+// and every control's enabled state.
+void MainWindow::connectSession() {
+    connect(game, &GameSession::logLine, log, &LogPanel::AddLog);
+    connect(game, &GameSession::logCleared, log, &LogPanel::ClearLog);
+    connect(game, &GameSession::alert, this, [this] { beep(); });
+    connect(game, &GameSession::optionChanged, this, &MainWindow::showOption);
+    connect(game, &GameSession::statusChanged, this, &MainWindow::showEnabled);
+    showEnabled();
+}
+
+void MainWindow::showOption(GameSession::Option option) {
+    using Option = GameSession::Option;
+    const GameState& state = game->state();
+    switch (option) {
+    case Option::ExpertMode:
+        expertModeBox->setChecked(state.ExpertMode);
+        break;
+    case Option::BestMove:
+        bestMoveBox->setChecked(state.BestMove);
+        break;
+    case Option::Level:
+        // While the player types, the box already holds the level of its text; writing it back
+        // would replace what is being typed.
+        if (levelBox->value() != state.Level) levelBox->setValue(state.Level);
+        break;
+    case Option::OrderedCoins:
+        orderedCoinsBox->setChecked(state.OrderedCoins);
+        break;
+    case Option::AnalyzeMode:
+        analyzeModeBox->setChecked(state.AnalyzeMode);
+        break;
+    case Option::SetupMode:
+        setupModeBox->setChecked(state.SetupMode);
+        break;
+    case Option::ShowLog:
+        displayLogBox->setChecked(state.ShowLog);
+        break;
+    }
+}
+
+void MainWindow::showEnabled() {
+    for (const auto& [control, rule] : ruled)
+        control->setEnabled(game->isEnabled(rule));
 }
 
 // What a screen reader says of each control beyond its caption, with the key that works it;
@@ -198,8 +235,4 @@ void MainWindow::describeControls() {
              QStringLiteral("The computer does not answer: you move both sides"));
     describe(displayLogBox, QStringLiteral("Display Log"),
              QStringLiteral("The log shows every move the computer examines"));
-}
-
-void MainWindow::onLogDoubleClicked() {
-    log->ClearLog();
 }

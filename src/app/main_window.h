@@ -1,59 +1,62 @@
 #pragma once
 
 // The game's one window. Each control keeps its name from the window's layout as its
-// objectName; this table leads from those names to the code:
+// objectName; this table leads from those names to the code. The window only shows what the
+// game session reports and passes each control's use on to the session's command:
 //
-//   layout name     here                      control                   handler
-//   frmMain         MainWindow                the window                (constructor)
-//   BoardButtons    BoardView                 nine cells cell0..cell8   onCellClicked
-//   Label1          nextMoveCaption           "Next Move:"              -
+//   layout name     here                      control                   GameSession
+//   frmMain         MainWindow                the window                -
+//   BoardButtons    BoardView                 nine cells cell0..cell8   playCell
+//   Label1          BoardView                 "Next Move:"              -
 //   Label2          BoardView                 the next coin's number    -
-//   btnMoveToStart  toStartButton             "«"                       onToStartClicked
-//   btnMoveBack     backButton                "<"                       onBackClicked
-//   btnMoveFwd      forwardButton             ">"                       onForwardClicked
-//   btnMoveToEnd    toEndButton               "»"                       onToEndClicked
-//   btnZiehe        moveButton                "Move"                    onMoveClicked
-//   btnHint         hintButton                "Hint"                    onHintClicked
-//   btnNeu          newButton                 "New"                     onNewClicked
-//   btnZufall       randomButton              "Random"                  onRandomClicked
-//   mmoLog          log                       the log panel             onLogDoubleClicked
-//   chkOrder        orderedCoinsBox           "Ordered Coins"           onOrderedCoinsToggled
-//   chkExpert       expertModeBox             "Expert Mode"             onExpertModeToggled
+//   btnMoveToStart  toStartButton             "«"                       stepToStart
+//   btnMoveBack     backButton                "<"                       stepBack
+//   btnMoveFwd      forwardButton             ">"                       stepForward
+//   btnMoveToEnd    toEndButton               "»"                       stepToEnd
+//   btnZiehe        moveButton                "Move"                    computerMove
+//   btnHint         hintButton                "Hint"                    hint
+//   btnNeu          newButton                 "New"                     newGame
+//   btnZufall       randomButton              "Random"                  randomStart
+//   mmoLog          log                       the log panel             clearLog (double click)
+//   chkOrder        orderedCoinsBox           "Ordered Coins"           setOrderedCoins
+//   chkExpert       expertModeBox             "Expert Mode"             setExpertMode
 //   Panel1, Panel2  upperRule, lowerRule      separator lines           -
-//   chkOptimal      bestMoveBox               "Best Move"               onBestMoveToggled
-//   spnLevel        levelBox                  the level, 1 to 20        onLevelChanged
-//   lblLevel        levelLabel                "Level"                   onLevelLabelClicked
-//   btnEval         evalButton                "Eval"                    onEvalClicked
-//   chkAnalyze      analyzeModeBox            "Analyze Mode"            onAnalyzeModeToggled
-//   chkSetup        setupModeBox              "Setup Mode"              onSetupModeToggled
-//   chkDispLog      displayLogBox             "Display Log"             onDisplayLogToggled
+//   chkOptimal      bestMoveBox               "Best Move"               setBestMove
+//   spnLevel        levelBox                  the level, 1 to 20        setLevel
+//   lblLevel        levelLabel                "Level"                   resetLevel
+//   btnEval         evalButton                "Eval"                    eval
+//   chkAnalyze      analyzeModeBox            "Analyze Mode"            setAnalyzeMode
+//   chkSetup        setupModeBox              "Setup Mode"              setSetupMode
+//   chkDispLog      displayLogBox             "Display Log"             setShowLog
 
-#include "board_view.h"
-#include "game/game_state.h"
-#include "game/random_source.h"
+#include "game_session.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class BoardView;
 class ClickableLabel;
 class LevelBox;
 class LogPanel;
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QPushButton;
 
-// The window owns the game state and drives it through the core; it keeps only what it shows.
+// The window: it creates the controls at their places, connects them to the game session and
+// shows what the session reports.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // Without a seed the random generator is seeded from the clock, as for a real game.
+    // Without a seed the game's random source is seeded from the clock, as for a real game.
     explicit MainWindow(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
 
-    const GameState& state() const { return game; }
+    GameSession& session() { return *game; }
+    const GameState& state() const { return game->state(); }
 
     // The system alert sound played when a game is won; tests count it instead.
     void setBeep(std::function<void()> sound) { beep = std::move(sound); }
@@ -62,69 +65,26 @@ protected:
     // The keyboard (keyboard.cpp): the keys of the commands and of the cells.
     void keyPressEvent(QKeyEvent* event) override;
 
-private slots:
-    // Playing (game_commands.cpp): the human's move and the computer's answer, "Move", "New",
-    // the move record and the random start.
-    void onCellClicked(int cell);
-    void onMoveClicked();
-    void onNewClicked();
-    void onToStartClicked();
-    void onBackClicked();
-    void onForwardClicked();
-    void onToEndClicked();
-    void onRandomClicked();
-
-    // Hints and scores (hints.cpp).
-    void onHintClicked();
-    void onEvalClicked();
-    void onAnalyzeModeToggled(bool checked);
-
-    // Options (options.cpp).
-    void onExpertModeToggled(bool checked);
-    void onBestMoveToggled(bool checked);
-    void onLevelChanged(int level);
-    void onLevelLabelClicked();
-    void onOrderedCoinsToggled(bool checked);
-    void onSetupModeToggled(bool checked);
-    void onDisplayLogToggled(bool checked);
-
-    // The log (main_window.cpp).
-    void onLogDoubleClicked();
-
 private:
-    // Building the window (main_window.cpp).
     void createControls();
     void describeControls();
+    void connectSession();
     QPushButton* addButton(const char* name, const QString& caption, QRect geometry, QFont font,
-                           void (MainWindow::*handler)());
+                           GameSession::Control control, void (GameSession::*command)());
     QCheckBox* addCheckBox(const char* name, const QString& caption, QRect geometry,
-                           void (MainWindow::*handler)(bool));
+                           GameSession::Control control, void (GameSession::*setter)(bool));
 
-    // Playing (game_commands.cpp).
-    void playWholeMove(int cell);
-    void announceWin(int32_t side);
-    void think(bool play);
-    void stepThroughRecord(bool back, bool all);
-    void updateStatus();
-    bool moveEnabled() const;
+    // The control of an option shows its value.
+    void showOption(GameSession::Option option);
+    // Every control is enabled as the session's rule says.
+    void showEnabled();
 
-    // Hints and scores (hints.cpp).
-    void toggleMarks(BoardView::MarkKind kind);
-    void markCells(BoardView::MarkKind kind);
-    void showEvaluation();
-
-    // Perfect play (keyboard.cpp).
-    void writePerfectPlay();
-
-    // Options (options.cpp).
-    void updateExpertControls();
-
-    GameState game = StartUpState();
-    SeededRandom random;
+    GameSession* game = nullptr;
     std::function<void()> beep;
+    // The controls whose enabled state follows the game, with the rule each follows.
+    std::vector<std::pair<QWidget*, GameSession::Control>> ruled;
 
     BoardView* board = nullptr;
-    QLabel* nextMoveCaption = nullptr;
     QPushButton* toStartButton = nullptr;
     QPushButton* backButton = nullptr;
     QPushButton* forwardButton = nullptr;

@@ -40,21 +40,21 @@ private:
     int error_ = 0;
 };
 
-// The analysis log over standard output: trace lines are printed as they come, the one-line
-// progress display is dropped.
-class OutputLog final : public AnalysisLog {
+// What an analysis tells standard output: a line after each pass and, with --log, the trace
+// line of every searched cell as the game's log shows it.
+class OutputObserver final : public AnalysisObserver {
 public:
-    explicit OutputLog(Output& out) : out_(out) {}
-    void AddLog(const std::string& line) override {
-        out_.Line(line);
-        empty_ = false;
+    OutputObserver(Output& out, bool trace) : out_(out), trace_(trace) {}
+    void CellScored(int pass, int cell, int32_t score) override {
+        if (trace_) out_.Line(TraceLine(pass, cell, score));
     }
-    void ClearLog() override {}
-    bool IsEmpty() const override { return empty_; }
+    void PassFinished(int pass, int32_t nodeCount) override {
+        out_.Line("pass " + std::to_string(pass) + " nodes " + std::to_string(nodeCount));
+    }
 
 private:
     Output& out_;
-    bool empty_ = true;
+    bool trace_;
 };
 
 void Refuse(const std::string& fault) {
@@ -71,15 +71,10 @@ int Analyse(const CliRequest& request, Output& out) {
     GameState& state = *position;
     state.Level = request.level.value_or(DefaultLevel(request.ordered));
     state.BestMove = request.best;
-    state.ShowLog = request.log;
 
-    OutputLog trace(out);
-    NullLog silent;
-    AnalysisLog& log = request.log ? static_cast<AnalysisLog&>(trace) : silent;
+    OutputObserver observer(out, request.log);
     const auto started = std::chrono::steady_clock::now();
-    AnalyseRoot(state, request.play, log, [&out](int pass, int32_t nodes) {
-        out.Line("pass " + std::to_string(pass) + " nodes " + std::to_string(nodes));
-    });
+    AnalyseRoot(state, request.play, observer);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     for (int cell = 0; cell < CellCount; ++cell)
@@ -95,7 +90,7 @@ int Analyse(const CliRequest& request, Output& out) {
         SeededRandom random(request.seed.value_or(std::random_device{}()));
         const int pick = PickCandidate(state, count, random);
         out.Line("move " + CellName(pick));
-        log.AddLog(MoveLine(state, pick, true));
+        if (request.log) out.Line(MoveLine(state, pick, true));
     }
     out.Line("nodes " + std::to_string(state.NodeCount));
     std::fprintf(stderr, "time %.3f s\n", took.count());
@@ -136,14 +131,13 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 // solves both rule sets afresh and sets that time beside the first position's, the deepest
 // analysis of the empty board.
 int Bench(Output& out) {
-    NullLog log;
     int64_t nodes = 0;
     double total = 0;
     std::vector<BenchPosition> positions = BenchPositions();
     double emptyBoard = 0; // the first position's time
     for (BenchPosition& position : positions) {
         const auto started = std::chrono::steady_clock::now();
-        AnalyseRoot(position.state, position.play, log);
+        AnalyseRoot(position.state, position.play);
         const double took = Seconds(started);
         if (&position == &positions.front()) emptyBoard = took;
         total += took;

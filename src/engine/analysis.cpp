@@ -4,14 +4,11 @@
 #include "game/win.h"
 #include "search.h"
 
-#include <string>
-
-void AnalyseRoot(GameState& state, bool play, AnalysisLog& log, const PassObserver& onPass) {
+void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer) {
     const int32_t occupied = -(state.WinScore + 1);
     state.NodeCount = 0;
     for (int cell = 0; cell < CellCount; ++cell)
         state.RootEval[cell] = BoardAt(state, cell) != 0 ? occupied : 0;
-    if (state.ShowLog && !log.IsEmpty()) log.AddLog("");
     const int from = state.CoinPos[state.NextCoin];
     const int32_t side = state.SideToMove;
     bool winFound = false;
@@ -21,10 +18,7 @@ void AnalyseRoot(GameState& state, bool play, AnalysisLog& log, const PassObserv
         bool openFound = false;
         for (int k = 1; k <= CellCount; ++k) {
             const int cell = SearchOrder[k - 1];
-            if (!state.ShowLog) {
-                log.ClearLog();
-                log.AddLog(std::to_string(pass) + "/" + std::to_string(k));
-            }
+            observer.CellReached(pass, k);
             if (state.RootEval[cell] != 0) continue;
             state.NodeCount += 1;
             BoardAt(state, cell) = side;
@@ -34,14 +28,22 @@ void AnalyseRoot(GameState& state, bool play, AnalysisLog& log, const PassObserv
                                       : -Search(state, 2, -state.WinScore, state.WinScore, -side);
             BoardAt(state, cell) = 0;
             TakeBackCoin(state, from, side);
-            if (state.ShowLog)
-                log.AddLog("Depth " + std::to_string(pass) + "   Move " + CellName(cell) +
-                           "   Eval " + std::to_string(score));
+            observer.CellScored(pass, cell, score);
             state.RootEval[cell] = score;
             if (score == 0) openFound = true;
             if (score > 0) winFound = true;
         }
-        if (onPass) onPass(pass, state.NodeCount);
+        observer.PassFinished(pass, state.NodeCount);
         if (!openFound || (play && winFound)) break;
     }
+}
+
+void AnalyseRoot(GameState& state, bool play) {
+    AnalysisObserver quiet;
+    AnalyseRoot(state, play, quiet);
+}
+
+std::string TraceLine(int pass, int cell, int32_t score) {
+    return "Depth " + std::to_string(pass) + "   Move " + CellName(cell) + "   Eval " +
+           std::to_string(score);
 }

@@ -1,18 +1,32 @@
 #pragma once
 
-#include "analysis_log.h"
 #include "game/game_state.h"
 
-#include <functional>
+#include <string>
 
-// Called after each deepening pass with its number and NodeCount so far.
-using PassObserver = std::function<void(int pass, int32_t nodeCount)>;
+// What a root analysis reports while it runs, in this order for every pass: each cell reached,
+// each cell scored, then the end of the pass. Every report is optional; none may change the
+// state.
+class AnalysisObserver {
+public:
+    virtual ~AnalysisObserver() = default;
+    // Pass `pass` comes to the k-th cell of the visiting order (1..9), whether it searches the
+    // cell or not.
+    virtual void CellReached(int /*pass*/, int /*k*/) {}
+    // Pass `pass` searched `cell` and gave it `score`.
+    virtual void CellScored(int /*pass*/, int /*cell*/, int32_t /*score*/) {}
+    // Pass `pass` is over; NodeCount so far.
+    virtual void PassFinished(int /*pass*/, int32_t /*nodeCount*/) {}
+};
 
 // The first half of the computer's thinking: every empty cell's score for SideToMove by
 // deepening passes 1..Level, each pass searching again only the cells still at 0. Leaves the
 // scores in RootEval (-(WinScore + 1) on occupied cells), the total in NodeCount and the last
 // pass in DepthLimit; the position is unchanged. Stops early once no cell is undecided, or,
-// when `play` is set, once a winning cell is known. Writes the progress line "pass/k" (or,
-// with ShowLog, one trace line per searched cell) to the log.
-void AnalyseRoot(GameState& state, bool play, AnalysisLog& log,
-                 const PassObserver& onPass = nullptr);
+// when `play` is set, once a winning cell is known. Tells `observer` how it goes.
+void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer);
+void AnalyseRoot(GameState& state, bool play);
+
+// The trace line of a searched cell, as the log shows it with "Display Log" on:
+// "Depth 3   Move b2   Eval -98".
+std::string TraceLine(int pass, int cell, int32_t score);

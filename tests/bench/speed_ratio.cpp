@@ -81,7 +81,7 @@ template <typename Analyse> double Timed(GameState& state, Analyse analyse) {
 
 // Both rule sets solved afresh against one level-20 analysis of the empty board under the free
 // rules, taking turns; true when the solve costs at most half the analysis.
-bool CompareSolve(int repeats, AnalysisLog& log) {
+bool CompareSolve(int repeats) {
     double solveTime = 1e30, analysisTime = 1e30, plainTime = 1e30;
     size_t bytes = 0;
     int64_t solvePeak = 0;
@@ -100,7 +100,7 @@ bool CompareSolve(int repeats, AnalysisLog& log) {
         GameState empty = StartUpState();
         empty.Level = 20;
         analysisTime =
-            std::min(analysisTime, Timed(empty, [&](GameState& s) { AnalyseRoot(s, false, log); }));
+            std::min(analysisTime, Timed(empty, [&](GameState& s) { AnalyseRoot(s, false); }));
 
         const double plainStarted = ThreadSeconds();
         {
@@ -124,7 +124,7 @@ bool CompareSolve(int repeats, AnalysisLog& log) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    NullLog log;
+    plain::NullLog log;
     double plainTotal = 0, engineTotal = 0;
     bool same = true;
     std::printf("%-68s %10s %9s %9s %6s\n", "position", "nodes", "plain s", "engine s", "ratio");
@@ -140,9 +140,9 @@ int main(int argc, char** argv) {
             plainTime = std::min(plainTime, Timed(plainState, [&](GameState& s) {
                                      plain::AnalyseRoot(s, position.play, log);
                                  }));
-            engineTime = std::min(engineTime, Timed(engineState, [&](GameState& s) {
-                                      AnalyseRoot(s, position.play, log);
-                                  }));
+            engineTime =
+                std::min(engineTime,
+                         Timed(engineState, [&](GameState& s) { AnalyseRoot(s, position.play); }));
         }
         const bool agree = plainState.NodeCount == engineState.NodeCount &&
                            plainState.RootEval == engineState.RootEval &&
@@ -160,5 +160,5 @@ int main(int argc, char** argv) {
         std::printf("The engines disagree.\n");
         return 1;
     }
-    return CompareSolve(repeats, log) ? 0 : 1;
+    return CompareSolve(repeats) ? 0 : 1;
 }

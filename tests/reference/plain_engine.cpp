@@ -36,7 +36,7 @@ int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int
     return best;
 }
 
-std::vector<int32_t> AnalyseRoot(GameState& state, bool play, AnalysisLog& log) {
+std::vector<int32_t> AnalyseRoot(GameState& state, bool play, Log& log) {
     std::vector<int32_t> passes;
     state.NodeCount = 0;
     for (int cell = 0; cell < 9; cell++) {

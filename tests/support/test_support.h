@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/analysis_log.h"
+#include "engine/analysis.h"
 #include "game/game_state.h"
 #include "game/moves.h"
 #include "game/random_source.h"
@@ -10,13 +10,29 @@
 #include <string>
 #include <vector>
 
-// The analysis log as a list of lines, so tests can read what the panel would show.
-class VectorLog final : public AnalysisLog {
+// What an analysis reports, kept: the node count after each pass, and the lines that the
+// game's log shows of it, given the lines it held before: with "Display Log" off the progress
+// line alone ("13/9"), with it on an empty line after any earlier text, then one trace line per
+// searched cell.
+class ReportedAnalysis final : public AnalysisObserver {
 public:
-    void AddLog(const std::string& line) override { lines.push_back(line); }
-    void ClearLog() override { lines.clear(); }
-    bool IsEmpty() const override { return lines.empty(); }
+    explicit ReportedAnalysis(bool showLog = false, std::vector<std::string> before = {})
+        : lines(std::move(before)), showLog_(showLog) {
+        if (showLog_ && !lines.empty()) lines.push_back("");
+    }
+    void CellReached(int pass, int k) override {
+        if (!showLog_) lines = {std::to_string(pass) + "/" + std::to_string(k)};
+    }
+    void CellScored(int pass, int cell, int32_t score) override {
+        if (showLog_) lines.push_back(TraceLine(pass, cell, score));
+    }
+    void PassFinished(int, int32_t nodeCount) override { passes.push_back(nodeCount); }
+
+    std::vector<int32_t> passes;
     std::vector<std::string> lines;
+
+private:
+    bool showLog_;
 };
 
 // Hands out fixed draws in order and remembers the bound of every request.

@@ -83,6 +83,8 @@ public:
                 cells << c;
         return cells;
     }
+    // Where a control stands in the window, whatever widget holds it.
+    QRect placed(QWidget* control) const { return {control->mapTo(&w, QPoint()), control->size()}; }
     QColor textColour(QWidget* widget, QPalette::ColorRole role) const {
         return widget->palette().color(QPalette::Active, role);
     }

@@ -1,0 +1,319 @@
+// The game behind the window: every command as the player gives it, the computer's answer, the
+// marks of the analysis, the options and the log's lines.
+
+#include "game_session.h"
+
+#include "engine/analysis.h"
+#include "engine/choice.h"
+#include "engine/solver.h"
+#include "game/moves.h"
+#include "game/random_start.h"
+#include "game/record.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// A seed that differs from run to run: the low 32 bits of the high-resolution clock.
+uint64_t ClockSeed() {
+    return uint32_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+// The log's view of an analysis: with "Display Log" off a progress line that replaces the
+// whole log at every cell ("13/9" once the analysis is over), with it on one trace line for
+// every searched cell.
+class GameSession::ProgressLog final : public AnalysisObserver {
+public:
+    explicit ProgressLog(GameSession& session) : session_(session) {}
+
+    void CellReached(int pass, int k) override {
+        if (session_.game.ShowLog) return;
+        session_.clearLog();
+        session_.addLog(QStringLiteral("%1/%2").arg(pass).arg(k));
+    }
+    void CellScored(int pass, int cell, int32_t score) override {
+        if (session_.game.ShowLog)
+            session_.addLog(QString::fromStdString(TraceLine(pass, cell, score)));
+    }
+
+private:
+    GameSession& session_;
+};
+
+GameSession::GameSession(std::optional<uint64_t> seed, QObject* parent)
+    : QObject(parent), random(seed ? *seed : ClockSeed()) {}
+
+CellShown GameSession::shown(int cell) const {
+    CellShown now;
+    for (int coin = 1; coin <= CoinCount; ++coin)
+        if (game.CoinPos[coin] == cell) now.coin = coin;
+    if (now.coin != 0)
+        now.next = now.coin == game.NextCoin && !game.GameOver;
+    else
+        now.mark = marks[size_t(cell)];
+    return now;
+}
+
+bool GameSession::isEnabled(Control control) const {
+    switch (control) {
+    case Control::New:
+    case Control::OrderedCoins:
+    case Control::ExpertMode:
+        return true;
+    case Control::Move:
+        // There for the computer to open the game, or always in expert mode.
+        return game.ExpertMode || game.MoveNo == 1;
+    default:
+        return game.ExpertMode;
+    }
+}
+
+void GameSession::publishCells() {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const CellShown now = shown(cell);
+        if (now == published[size_t(cell)]) continue;
+        published[size_t(cell)] = now;
+        emit cellChanged(cell);
+    }
+}
+
+void GameSession::addLog(const QString& line) {
+    logEmpty = false;
+    emit logLine(line);
+}
+
+void GameSession::clearLog() {
+    logEmpty = true;
+    emit logCleared();
+}
+
+// One whole move of NextCoin onto the empty cell, the human's or the computer's: played and
+// recorded, shown, and announced when it wins.
+void GameSession::wholeMove(int cell, bool byComputer) {
+    const PlayedMove move{game.MoveNo, game.SideToMove, game.NextCoin, game.CoinPos[game.NextCoin],
+                          cell,        byComputer};
+    marks[size_t(cell)].reset();
+    const bool won = PlayMove(game, cell);
+    publishCells();
+    emit moveMade(move);
+    if (won) {
+        addLog(QString());
+        addLog(move.side == Blue ? QStringLiteral("Blue has won!")
+                                 : QStringLiteral("Red has won!"));
+        emit alert();
+        emit gameWon(move.side);
+    }
+}
+
+void GameSession::playCell(int cell) {
+    clearMarks();
+    if (!game.GameOver && BoardAt(game, cell) == 0) {
+        wholeMove(cell, false);
+        if (!game.GameOver) {
+            if (!game.SetupMode)
+                think(true);
+            else if (game.AnalyzeMode)
+                showEvaluation();
+        }
+    }
+    emit statusChanged();
+}
+
+// The computer player: the analysis of every cell, and with `play` the choice among the
+// qualifying cells, the move line and the move itself.
+void GameSession::think(bool play) {
+    if (game.ShowLog && !logEmpty) addLog(QString());
+    ProgressLog progress(*this);
+    AnalyseRoot(game, play, progress);
+    if (!play) return;
+    const int count = CollectCandidates(game);
+    const int pick = PickCandidate(game, count, random);
+    addLog(QString::fromStdString(MoveLine(game, pick, game.ExpertMode)));
+    wholeMove(pick, true);
+    if (game.AnalyzeMode) showEvaluation();
+}
+
+void GameSession::computerMove() {
+    clearMarks();
+    if (!game.GameOver) think(true);
+    emit statusChanged();
+}
+
+void GameSession::newGame() {
+    NewGame(game);
+    clearAllMarks();
+    clearLog();
+    emit statusChanged();
+}
+
+// One step or all the way, back or forward, the board drawn afresh; when the record cannot be
+// stepped that way, only the status is refreshed.
+void GameSession::stepThroughRecord(bool back, bool all) {
+    if (back ? CanStepBack(game) : CanStepForward(game)) {
+        if (back)
+            RecordBack(game, all);
+        else
+            RecordForward(game, all);
+        clearAllMarks();
+        if (game.AnalyzeMode) showEvaluation();
+    }
+    emit statusChanged();
+}
+
+void GameSession::stepToStart() {
+    stepThroughRecord(true, true);
+}
+
+void GameSession::stepBack() {
+    stepThroughRecord(true, false);
+}
+
+void GameSession::stepForward() {
+    stepThroughRecord(false, false);
+}
+
+void GameSession::stepToEnd() {
+    stepThroughRecord(false, true);
+}
+
+// A new game with all six coins on random cells; no side may already hold a winning figure.
+void GameSession::randomStart() {
+    newGame();
+    PlaceRandomStart(game, random);
+    clearAllMarks();
+    if (game.AnalyzeMode) showEvaluation();
+    emit statusChanged();
+}
+
+// Every mark removed and every cell shown as the position has it.
+void GameSession::clearAllMarks() {
+    const bool hadMarks = std::any_of(marks.begin(), marks.end(), [](auto& m) { return m; });
+    marks.fill(std::nullopt);
+    publishCells();
+    if (hadMarks) emit marksChanged();
+}
+
+// Every empty cell's mark removed, unless the game is over.
+void GameSession::clearMarks() {
+    if (game.GameOver) return;
+    clearAllMarks();
+}
+
+int GameSession::unmarkedEmptyCells() const {
+    int count = 0;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (BoardAt(game, cell) == 0 && !marks[size_t(cell)]) ++count;
+    return count;
+}
+
+// Shows the marks of `kind`, or removes every mark when each empty cell already carries one.
+void GameSession::toggleMarks(Mark::Kind kind) {
+    if (game.GameOver) return;
+    if (unmarkedEmptyCells() == 0) {
+        clearMarks();
+        return;
+    }
+    markCells(kind);
+}
+
+// The analysis of the position, its marks written into the empty cells.
+void GameSession::markCells(Mark::Kind kind) {
+    think(false);
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (BoardAt(game, cell) == 0)
+            marks[size_t(cell)] = Mark{kind, game.RootEval[size_t(cell)], game.SideToMove};
+    publishCells();
+    emit marksChanged();
+}
+
+void GameSession::hint() {
+    toggleMarks(Mark::Kind::Hint);
+}
+
+// "Eval", and the refresh of the scores after every change of position in analyze mode.
+void GameSession::showEvaluation() {
+    toggleMarks(Mark::Kind::Score);
+}
+
+void GameSession::eval() {
+    showEvaluation();
+}
+
+// Switched on, the mode shows the scores at once unless every empty cell is marked already;
+// switched off, it removes every mark.
+void GameSession::setAnalyzeMode(bool on) {
+    if (game.AnalyzeMode == on) return;
+    game.AnalyzeMode = on;
+    emit optionChanged(Option::AnalyzeMode);
+    if (!on) {
+        clearMarks();
+        return;
+    }
+    if (game.GameOver || unmarkedEmptyCells() == 0) return;
+    markCells(Mark::Kind::Score);
+}
+
+void GameSession::writePerfectPlay() {
+    if (!game.ExpertMode || game.GameOver) return;
+    addLog(QString::fromStdString(PerfectPlayLine(game)));
+}
+
+// With expert mode off, puts the expert options back to their defaults, each in turn as its
+// control would; the enabled state of the expert controls follows expert mode.
+void GameSession::updateExpertOptions() {
+    if (game.ExpertMode) return;
+    clearLog();
+    setBestMove(false);
+    setLevel(DefaultLevel(game.OrderedCoins));
+    setAnalyzeMode(false);
+    setSetupMode(false);
+    setShowLog(false);
+}
+
+void GameSession::setExpertMode(bool on) {
+    if (game.ExpertMode == on) return;
+    game.ExpertMode = on;
+    emit optionChanged(Option::ExpertMode);
+    updateExpertOptions();
+    emit statusChanged();
+}
+
+void GameSession::setBestMove(bool on) {
+    if (game.BestMove == on) return;
+    game.BestMove = on;
+    emit optionChanged(Option::BestMove);
+    if (on) resetLevel();
+}
+
+void GameSession::setLevel(int level) {
+    level = std::clamp(level, MinLevel, MaxLevel);
+    if (game.Level == level) return;
+    game.Level = level;
+    emit optionChanged(Option::Level);
+}
+
+void GameSession::resetLevel() {
+    setLevel(DefaultLevel(game.OrderedCoins));
+}
+
+void GameSession::setOrderedCoins(bool on) {
+    if (game.OrderedCoins == on) return;
+    game.OrderedCoins = on;
+    emit optionChanged(Option::OrderedCoins);
+    resetLevel();
+}
+
+void GameSession::setSetupMode(bool on) {
+    if (game.SetupMode == on) return;
+    game.SetupMode = on;
+    emit optionChanged(Option::SetupMode);
+}
+
+void GameSession::setShowLog(bool on) {
+    if (game.ShowLog == on) return;
+    game.ShowLog = on;
+    emit optionChanged(Option::ShowLog);
+}
