@@ -41,14 +41,10 @@ private slots:
     void computerAnswersAClick();
     void humanWin_data();
     void humanWin();
-    void computerWinningReply();
     void moveLetsTheComputerOpen();
-    void setupMode();
-    void newGame();
 
-    void hintAndEvalToggle();
+    void marksLook();
     void hintColoursFollowTheSide();
-    void analyzeModeFollowUps();
 
     void expertOffResetsTheOptions_data();
     void expertOffResetsTheOptions();
@@ -58,11 +54,6 @@ private slots:
     void levelBoxInput();
     void levelBoxInEveryLocale_data();
     void levelBoxInEveryLocale();
-
-    void recordStepping();
-    void recordAfterRandom();
-    void randomStart_data();
-    void randomStart();
 
     void logPanel();
     void longGameKeepsThePixmapCache();
@@ -253,23 +244,7 @@ void TestWindow::humanWin() {
     QCOMPARE(win.beeps, 1);
 }
 
-void TestWindow::computerWinningReply() {
-    Window win;
-    win.setUp(13);
-    win.play({"a3", "b3", "b2"});
-    win.setBox("chkSetup", false);
-    win.w.session().clearLog();
-    win.click(win.cell("a1")); // Red leaves c1 open; Blue's coin 5 completes a3, b2, c1
-    QCOMPARE(win.logLines(),
-             QStringList({"1/9", "5. Move=c1   Value=99   Nodes=5", "", "Blue has won!"}));
-    QCOMPARE(win.beeps, 1);
-    QCOMPARE(win.cell("c1")->text(), QString("5"));
-    QVERIFY(win.state().GameOver);
-    QCOMPARE(win.state().SideToMove, Red); // the turn still passes
-    QVERIFY(win.highlighted().isEmpty());
-    QCOMPARE(ViewFault(win), QString());
-}
-
+// "Move" opens the game for the computer; then a novice's "Move" is disabled.
 void TestWindow::moveLetsTheComputerOpen() {
     Window win;
     win.click("btnZiehe");
@@ -278,100 +253,43 @@ void TestWindow::moveLetsTheComputerOpen() {
     QVERIFY(!win.button("btnZiehe")->isEnabled());
     QCOMPARE(win.label("Label2")->text(), QString("2"));
     QCOMPARE(win.textColour(win.label("Label2"), QPalette::WindowText), RedInk);
-
-    // In expert mode "Move" plays one move for whichever side is to move, also repeatedly.
-    win.setUp(2);
-    for (int move = 2; move <= 8 && !win.state().GameOver; ++move) {
-        win.click("btnZiehe");
-        QCOMPARE(win.state().MoveNo, move + 1);
-        QCOMPARE(ViewFault(win), QString());
-    }
-}
-
-void TestWindow::setupMode() {
-    Window win;
-    win.setUp();
-    win.play({"a3", "b3"});
-    QVERIFY(win.logLines().isEmpty()); // nothing analysed
-    QCOMPARE(win.state().MoveNo, 3);
-    QCOMPARE(win.label("Label2")->text(), QString("3"));
-
-    win.setBox("chkAnalyze", true); // scores for Blue's coin 3 at once
-    for (const char* name : {"a2", "a1", "b2", "b1", "c3", "c2", "c1"})
-        QVERIFY2(!win.cell(name)->text().isEmpty(), name);
-    win.click(win.cell("c1"));
-    // After the move the empty cells show Red's scores, in 8-point black digits.
-    for (const char* name : {"a2", "a1", "b2", "b1", "c3", "c2"}) {
-        bool number = false;
-        win.cell(name)->text().toInt(&number);
-        QVERIFY2(number, name);
-        QCOMPARE(win.cell(name)->font().pointSize(), 8);
-        QCOMPARE(win.textColour(win.cell(name), QPalette::ButtonText), BlackInk);
-    }
-    QCOMPARE(win.state().MoveNo, 4);
     QCOMPARE(ViewFault(win), QString());
 }
 
-void TestWindow::newGame() {
-    Window win;
-    win.setUp();
-    win.play({"a3", "b3", "b2", "c3", "c1"});
-    QVERIFY(win.state().GameOver);
-    win.setBox("chkAnalyze", true);
-    win.click("btnNeu");
-    QCOMPARE(win.captions(), QStringList(9, QString())); // no scores on the empty board
-    QVERIFY(win.logLines().isEmpty());
-    QCOMPARE(win.label("Label2")->text(), QString("1"));
-    QVERIFY(win.button("btnZiehe")->isEnabled());
-    QVERIFY(win.box("chkAnalyze")->isChecked());
-    QCOMPARE(win.state().Level, 3);
-    QCOMPARE(ViewFault(win), QString());
-}
-
-void TestWindow::hintAndEvalToggle() {
+// The marks as the cells draw them: "+" 14-point bold in the side's colour, the undecided hint
+// an 8-point blank, a score in 8-point black digits; a click on a marked cell plays there.
+void TestWindow::marksLook() {
     Window win;
     win.setUp(1);
     win.play({"a3", "b3", "b2", "c3"}); // Blue to play coin 5: c1 wins at once
-    const QStringList empty = {"a2", "a1", "b1", "c2", "c1"};
 
     win.click("btnHint");
     QCOMPARE(win.cell("c1")->text(), QString("+"));
     QCOMPARE(win.cell("c1")->font().pointSize(), 14);
     QVERIFY(win.cell("c1")->font().bold());
+    QCOMPARE(win.textColour(win.cell("c1"), QPalette::ButtonText), BlueInk);
     QCOMPARE(win.cell("a2")->text(), QString(" ")); // undecided at level 1
     QCOMPARE(win.cell("a2")->font().pointSize(), 8);
     QCOMPARE(win.textColour(win.cell("a2"), QPalette::ButtonText), BlackInk);
     QCOMPARE(win.logLines(), QStringList{"1/9"});
 
-    win.w.session().clearLog();
-    win.click("btnHint"); // every empty cell is marked: the marks go, nothing is analysed
-    for (const QString& name : empty)
-        QCOMPARE(win.cell(name.toLatin1().constData())->text(), QString());
-    QVERIFY(win.logLines().isEmpty());
-
-    win.click("btnHint");
-    win.click("btnEval"); // hints shown: Eval only removes them
-    for (const QString& name : empty)
-        QCOMPARE(win.cell(name.toLatin1().constData())->text(), QString());
+    win.click("btnHint"); // every empty cell is marked: the marks go
+    QCOMPARE(win.cell("c1")->text(), QString());
     win.click("btnEval");
     QCOMPARE(win.cell("c1")->text(), QString("99"));
     QCOMPARE(win.cell("a2")->text(), QString("0"));
-    win.click("btnHint"); // scores shown: Hint only removes them
-    QCOMPARE(win.cell("c1")->text(), QString());
-    QCOMPARE(win.cell("a2")->text(), QString());
+    for (const char* name : {"c1", "a2"}) {
+        QCOMPARE(win.cell(name)->font().pointSize(), 8);
+        QVERIFY(!win.cell(name)->font().bold());
+        QCOMPARE(win.textColour(win.cell(name), QPalette::ButtonText), BlackInk);
+    }
 
-    // A click on a marked cell plays there.
-    win.click("btnEval");
     win.click(win.cell("c1"));
     QVERIFY(win.state().GameOver);
     QCOMPARE(win.cell("c1")->text(), QString("5"));
-
-    // An occupied-cell click clears the marks of a game in play.
-    win.click("btnNeu");
-    win.play({"a3"});
-    win.click("btnEval");
-    win.click(win.cell("a3"));
-    QCOMPARE(win.captions(), QStringList({"1", "", "", "", "", "", "", "", ""}));
+    QCOMPARE(win.cell("c1")->font().pointSize(), 13);
+    QCOMPARE(win.cell("a2")->text(), QString());
+    QCOMPARE(ViewFault(win), QString());
 }
 
 void TestWindow::hintColoursFollowTheSide() {
@@ -394,54 +312,6 @@ void TestWindow::hintColoursFollowTheSide() {
         if (caption == "+" || caption == "-")
             QCOMPARE(win.textColour(win.cellAt(c), QPalette::ButtonText), BlueInk);
     }
-}
-
-void TestWindow::analyzeModeFollowUps() {
-    Window win;
-    win.setUp(1);
-    win.play({"a3", "b3"});
-    win.click("btnHint");
-    const QStringList hints = win.captions();
-    win.w.session().clearLog();
-    win.setBox("chkAnalyze", true); // hints shown: they stay, nothing is analysed
-    QCOMPARE(win.captions(), hints);
-    QVERIFY(win.logLines().isEmpty());
-
-    const auto showsScores = [&win] {
-        for (int c = 0; c < CellCount; ++c) {
-            if (BoardAt(win.state(), c) != 0) continue;
-            bool number = false;
-            win.cellAt(c)->text().toInt(&number);
-            if (!number) return false;
-        }
-        return true;
-    };
-    win.click(win.cell("b2"));
-    QVERIFY(showsScores());
-    win.click("btnEval"); // scores shown: Eval removes them, the mode stays on
-    QVERIFY(!showsScores());
-    QVERIFY(win.state().AnalyzeMode);
-    win.click("btnMoveBack");
-    QVERIFY(showsScores());
-    win.click("btnMoveFwd");
-    QVERIFY(showsScores());
-    win.click("btnZufall");
-    QVERIFY(showsScores());
-    win.setBox("chkAnalyze", false);
-    for (int c = 0; c < CellCount; ++c)
-        if (BoardAt(win.state(), c) == 0) QCOMPARE(win.cellAt(c)->text(), QString());
-
-    // The computer's winning move writes no scores.
-    win.click("btnNeu");
-    win.play({"a3", "b3", "b2"});
-    win.setBox("chkSetup", false);
-    win.setBox("chkAnalyze", true);
-    win.click(win.cell("a1"));
-    QVERIFY(win.state().GameOver);
-    QCOMPARE(win.captions(), QStringList({"1", "", "4", "2", "3", "", "", "", "5"}));
-    // Switched off after the end it only clears the flag.
-    win.setBox("chkAnalyze", false);
-    QVERIFY(!win.state().AnalyzeMode);
 }
 
 void TestWindow::expertOffResetsTheOptions_data() {
@@ -624,96 +494,6 @@ void TestWindow::levelBoxInEveryLocale() {
     win.click(win.cell("b2"));
     QCOMPARE(win.logLines().first(), QString("2/9"));
     QVERIFY(win.logLines().last().startsWith("2. Move="));
-}
-
-void TestWindow::recordStepping() {
-    Window win;
-    win.setUp();
-    win.play({"a3", "b3", "b2", "c3", "c1"});
-    QVERIFY(win.state().GameOver);
-    const QStringList won = win.captions();
-
-    win.click("btnMoveBack");
-    QVERIFY(!win.state().GameOver);
-    QCOMPARE(win.cell("c1")->text(), QString());
-    QCOMPARE(win.label("Label2")->text(), QString("5"));
-    QCOMPARE(ViewFault(win), QString());
-
-    win.click("btnMoveFwd"); // the win again, silently
-    QVERIFY(win.state().GameOver);
-    QCOMPARE(win.captions(), won);
-    QCOMPARE(win.logLines(), QStringList({"", "Blue has won!"}));
-    QCOMPARE(win.beeps, 1);
-    QCOMPARE(win.label("Label2")->text(), QString());
-
-    win.click("btnMoveToStart");
-    QCOMPARE(win.captions(), QStringList(9, QString()));
-    QCOMPARE(win.state().MoveNo, 1);
-    win.click("btnMoveBack"); // nothing before the start
-    QCOMPARE(win.state().MoveNo, 1);
-    win.click("btnMoveToEnd");
-    QCOMPARE(win.captions(), won);
-    QVERIFY(win.state().GameOver);
-
-    // A move inside the record cuts the line; ">" then does nothing.
-    win.click("btnMoveBack");
-    win.click("btnMoveBack");
-    win.click(win.cell("c1")); // Red's coin 4 on c1 instead of c3
-    QCOMPARE(win.state().LineEnd, win.state().MoveNo);
-    const QStringList cut = win.captions();
-    win.click("btnMoveFwd");
-    win.click("btnMoveToEnd");
-    QCOMPARE(win.captions(), cut);
-    QCOMPARE(ViewFault(win), QString());
-}
-
-void TestWindow::recordAfterRandom() {
-    Window win(11);
-    win.setUp();
-    win.click("btnZufall");
-    const QStringList start = win.captions();
-    QCOMPARE(win.highlighted(), QList<int>{win.state().CoinPos[1]});
-    win.click("btnMoveToStart"); // nothing before the random start
-    QCOMPARE(win.captions(), start);
-    for (int i = 0; i < 3; ++i)
-        win.click(win.cellAt(QuietCell(win.state())));
-    QCOMPARE(win.state().MoveNo, 4);
-    win.click("btnMoveToStart");
-    QCOMPARE(win.captions(), start);
-    QCOMPARE(ViewFault(win), QString());
-}
-
-void TestWindow::randomStart_data() {
-    QTest::addColumn<bool>("ordered");
-    QTest::newRow("free rules") << false;
-    QTest::newRow("ordered coins") << true;
-}
-
-void TestWindow::randomStart() {
-    QFETCH(bool, ordered);
-    Window first(2024), second(2024);
-    QStringList boards;
-    for (Window* win : {&first, &second}) {
-        win->setBox("chkOrder", ordered);
-        win->setUp();
-        win->play({"a3", "b3"});
-        for (int i = 0; i < 25; ++i) {
-            win->click("btnZufall");
-            const GameState& s = win->state();
-            QCOMPARE(InvariantFault(s), std::string());
-            for (int coin = 1; coin <= CoinCount; ++coin)
-                QVERIFY(s.CoinPos[coin] != -1);
-            QVERIFY(!CheckWin(s, +1) && !CheckWin(s, -1));
-            QCOMPARE(win->label("Label2")->text(), QString("1"));
-            QCOMPARE(win->highlighted(), QList<int>{s.CoinPos[1]});
-            QVERIFY(win->logLines().isEmpty());
-            QCOMPARE(ViewFault(*win), QString());
-            boards << win->captions().join(',');
-        }
-    }
-    // The same seed gives the same starts, and the starts differ from one another.
-    QCOMPARE(boards.mid(0, 25), boards.mid(25));
-    QVERIFY(QSet<QString>(boards.begin(), boards.begin() + 25).size() > 15);
 }
 
 void TestWindow::logPanel() {

@@ -44,7 +44,10 @@ private:
 };
 
 GameSession::GameSession(std::optional<uint64_t> seed, QObject* parent)
-    : QObject(parent), random(seed ? *seed : ClockSeed()) {}
+    : GameSession(std::make_unique<SeededRandom>(seed ? *seed : ClockSeed()), parent) {}
+
+GameSession::GameSession(std::unique_ptr<RandomSource> random, QObject* parent)
+    : QObject(parent), random(std::move(random)) {}
 
 CellShown GameSession::shown(int cell) const {
     CellShown now;
@@ -103,8 +106,8 @@ void GameSession::wholeMove(int cell, bool byComputer) {
         addLog(QString());
         addLog(move.side == Blue ? QStringLiteral("Blue has won!")
                                  : QStringLiteral("Red has won!"));
-        emit alert();
         emit gameWon(move.side);
+        emit alert();
     }
 }
 
@@ -130,7 +133,7 @@ void GameSession::think(bool play) {
     AnalyseRoot(game, play, progress);
     if (!play) return;
     const int count = CollectCandidates(game);
-    const int pick = PickCandidate(game, count, random);
+    const int pick = PickCandidate(game, count, *random);
     addLog(QString::fromStdString(MoveLine(game, pick, game.ExpertMode)));
     wholeMove(pick, true);
     if (game.AnalyzeMode) showEvaluation();
@@ -182,7 +185,7 @@ void GameSession::stepToEnd() {
 // A new game with all six coins on random cells; no side may already hold a winning figure.
 void GameSession::randomStart() {
     newGame();
-    PlaceRandomStart(game, random);
+    PlaceRandomStart(game, *random);
     clearAllMarks();
     if (game.AnalyzeMode) showEvaluation();
     emit statusChanged();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // A mark on an empty cell: the analysis's judgement of playing the next coin there, for the side
@@ -79,6 +80,8 @@ public:
 
     // Without a seed the random source is seeded from the clock, as for a real game.
     explicit GameSession(std::optional<uint64_t> seed = std::nullopt, QObject* parent = nullptr);
+    // The game's random choices come from `random`.
+    explicit GameSession(std::unique_ptr<RandomSource> random, QObject* parent = nullptr);
 
     const GameState& state() const { return game; }
     // What a cell shows now.
@@ -153,7 +156,7 @@ private:
     void publishCells();
 
     GameState game = StartUpState();
-    SeededRandom random;
+    std::unique_ptr<RandomSource> random;
     std::array<std::optional<Mark>, CellCount> marks{};
     std::array<CellShown, CellCount> published{};
     bool logEmpty = true;

@@ -1,0 +1,428 @@
+// The game session without a window: command sequences as a player gives them, and what the
+// session then shows and tells.
+
+#include "game/win.h"
+#include "game_session.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Every random choice takes the first possibility: the computer plays its first candidate, and
+// a random start puts coins 1 to 6 on a3, a2, a1, b3, b2, b1.
+class FirstChoice final : public RandomSource {
+public:
+    int Below(int) override { return 0; }
+};
+
+QString SideName(int32_t side) {
+    return side == Blue ? "Blue" : "Red";
+}
+
+// What the session tells its listeners, kept as text: the log as the panel holds it, and the
+// moves, wins, alerts and option changes in order.
+class Listener final : public QObject {
+public:
+    explicit Listener(GameSession& session) {
+        connect(&session, &GameSession::logLine, this,
+                [this](const QString& line) { log << line; });
+        connect(&session, &GameSession::logCleared, this, [this] { log.clear(); });
+        connect(&session, &GameSession::moveMade, this, [this](const PlayedMove& m) {
+            events << QString("%1%2 coin %3 to %4")
+                          .arg(m.byComputer ? "computer: " : "", SideName(m.side))
+                          .arg(m.coin)
+                          .arg(QString::fromStdString(CellName(m.to)));
+        });
+        connect(&session, &GameSession::gameWon, this,
+                [this](int32_t side) { events << "won by " + SideName(side); });
+        connect(&session, &GameSession::alert, this, [this] { events << "alert"; });
+        connect(&session, &GameSession::optionChanged, this, [this](GameSession::Option option) {
+            static const char* const names[] = {"ExpertMode",   "BestMove",    "Level",
+                                                "OrderedCoins", "AnalyzeMode", "SetupMode",
+                                                "ShowLog"};
+            events << QString("option ") + names[int(option)];
+        });
+    }
+    QStringList log;
+    QStringList events;
+};
+
+// The board as the session shows it, row by row from the top, each row a3 b3 c3 and so on: a
+// coin's digit ("1*" while it moves next), a hint ("+b", "-r" in the colour of the side it
+// was judged for, "?" undecided), a score, or "." for an empty cell.
+QString Board(const GameSession& session) {
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column) {
+            const CellShown shown = session.shown(column * 3 + row);
+            QString text = ".";
+            if (shown.coin) {
+                text = QString::number(shown.coin) + (shown.next ? "*" : "");
+            } else if (shown.mark && shown.mark->kind == Mark::Kind::Score) {
+                text = QString::number(shown.mark->score);
+            } else if (shown.mark) {
+                const QString side = shown.mark->side == Blue ? "b" : "r";
+                text = shown.mark->score > 0   ? "+" + side
+                       : shown.mark->score < 0 ? "-" + side
+                                               : "?";
+            }
+            cells << text;
+        }
+        rows << cells.join(' ');
+    }
+    return rows.join(" | ");
+}
+
+// Carries out a script of commands: a cell name plays there; "+expert" and "-expert" (and
+// likewise best, ordered, analyze, setup, showlog) set an option; "level=N"; the buttons by
+// name; "|" forgets what the listener has seen so far, so that a row checks what follows it.
+void Run(GameSession& session, Listener& listener, const QString& script) {
+    using Setter = void (GameSession::*)(bool);
+    static const std::map<QString, Setter> options = {
+        {"expert", &GameSession::setExpertMode},    {"best", &GameSession::setBestMove},
+        {"ordered", &GameSession::setOrderedCoins}, {"analyze", &GameSession::setAnalyzeMode},
+        {"setup", &GameSession::setSetupMode},      {"showlog", &GameSession::setShowLog}};
+    static const std::map<QString, void (GameSession::*)()> commands = {
+        {"move", &GameSession::computerMove},   {"new", &GameSession::newGame},
+        {"hint", &GameSession::hint},           {"eval", &GameSession::eval},
+        {"random", &GameSession::randomStart},  {"back", &GameSession::stepBack},
+        {"forward", &GameSession::stepForward}, {"start", &GameSession::stepToStart},
+        {"end", &GameSession::stepToEnd},       {"perfect", &GameSession::writePerfectPlay},
+        {"clearlog", &GameSession::clearLog},   {"levellabel", &GameSession::resetLevel}};
+    for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
+        if (word == "|") {
+            listener.events.clear();
+        } else if (const int cell = CellFromName(word.toStdString()); cell >= 0) {
+            session.playCell(cell);
+        } else if (word.startsWith("level=")) {
+            session.setLevel(word.mid(6).toInt());
+        } else if ((word[0] == '+' || word[0] == '-') && options.count(word.mid(1))) {
+            (session.*options.at(word.mid(1)))(word[0] == '+');
+        } else if (commands.count(word)) {
+            (session.*commands.at(word))();
+        } else {
+            QFAIL(qPrintable("unknown word in script: " + word));
+        }
+    }
+}
+
+// The facts of the state that a row names, as "key=value" words.
+QString Facts(const GameState& s, const QString& keys) {
+    const std::map<QString, int> values = {
+        {"move", s.MoveNo},     {"end", s.LineEnd},          {"next", s.NextCoin},
+        {"over", s.GameOver},   {"level", s.Level},          {"expert", s.ExpertMode},
+        {"best", s.BestMove},   {"ordered", s.OrderedCoins}, {"analyze", s.AnalyzeMode},
+        {"setup", s.SetupMode}, {"showlog", s.ShowLog}};
+    QStringList facts;
+    for (const QString& pair : keys.split(' ', Qt::SkipEmptyParts)) {
+        const QString key = pair.section('=', 0, 0);
+        if (key == "side")
+            facts << "side=" + SideName(s.SideToMove);
+        else
+            facts << key + "=" + QString::number(values.at(key));
+    }
+    return facts.join(' ');
+}
+
+// The session of a row: the first choice always, a listener from the start.
+struct Played {
+    GameSession session{std::make_unique<FirstChoice>()};
+    Listener listener{session};
+};
+
+const QStringList Unchecked = {"*"};
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commands_data();
+    void commands();
+    void enabledControls_data();
+    void enabledControls();
+    void cellsChangeOnlyWhenTheirLookDoes();
+    void randomStartsFollowTheSeed_data();
+    void randomStartsFollowTheSeed();
+    void perfectPlayLine();
+};
+
+void TestSession::commands_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QStringList>("log"); // {"*"}: not checked
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("facts");
+
+    const QString diagonal = "+expert +setup a3 b3 b2 c3 c1"; // Blue's a3-b2-c1 wins
+    const QString blueWon = "1 2 4 | . 3 . | . . 5";
+    const QStringList blueWins = {"", "Blue has won!"};
+    const QString coin5 = "+expert +setup level=1 a3 b3 b2 c3"; // Blue's coin 5 wins on c1
+    const QString randomStart = "1* 4 . | 2 5 . | 3 6 .";
+    const auto row = [](const char* name, const QString& script, const QString& board,
+                        const QStringList& log, const QStringList& events, const QString& facts) {
+        QTest::newRow(name) << script << board << log << events << facts;
+    };
+
+    // Playing.
+    row("a click plays the coin, and the computer answers with its pick", "+expert level=1 | b2",
+        "2 . . | . 1 . | . . .", {"1/9", "2. Move=a3   Value=0   Nodes=8"},
+        {"Blue coin 1 to b2", "computer: Red coin 2 to a3"}, "move=3 next=3 side=Blue");
+    row("Move lets the computer open with a winning edge, no score shown for a novice", "| move",
+        ". . . | 1 . . | . . .", {"13/9", "1. Move=a2"}, {"computer: Blue coin 1 to a2"},
+        "move=2 next=2");
+    row("in expert mode Move plays for whichever side is to move",
+        "+expert level=2 | move move move", "1 . . | 2 . . | 3 . .", Unchecked,
+        {"computer: Blue coin 1 to a3", "computer: Red coin 2 to a2",
+         "computer: Blue coin 3 to a1"},
+        "move=4 next=4");
+    row("a click on a coin plays nothing", "+expert +setup b2 | b2", ". . . | . 1 . | . . .", {},
+        {}, "move=2");
+    row("in Setup Mode nothing answers and nothing is analysed", "+expert +setup | a3 b3",
+        "1 2 . | . . . | . . .", {}, {"Blue coin 1 to a3", "Red coin 2 to b3"}, "move=3 next=3");
+    row("Blue completes the falling diagonal: the win is told once",
+        "+expert +setup a3 b3 b2 c3 | c1", blueWon, blueWins,
+        {"Blue coin 5 to c1", "won by Blue", "alert"}, "over=1 side=Red");
+    row("Red completes the bottom row", "+expert +setup a3 a1 b2 b1 b3 | c1",
+        "1 5 . | . 3 . | 2 4 6", {"", "Red has won!"}, {"Red coin 6 to c1", "won by Red", "alert"},
+        "over=1");
+    row("once the game is won, cells, Move, Hint and Eval change nothing",
+        diagonal + " | a2 move hint eval", blueWon, blueWins, {}, "move=6 over=1");
+    row("the computer's winning reply: its move line, then the win",
+        "+expert +setup a3 b3 b2 -setup clearlog | a1", "1 2 . | . 3 . | 4 . 5",
+        {"1/9", "5. Move=c1   Value=99   Nodes=5", "", "Blue has won!"},
+        {"Red coin 4 to a1", "computer: Blue coin 5 to c1", "won by Blue", "alert"},
+        "over=1 side=Red");
+    row("New empties the board and the log and keeps the options; no scores on the empty board",
+        diagonal + " level=3 +analyze | new", ". . . | . . . | . . .", {}, {},
+        "move=1 next=1 over=0 level=3 analyze=1");
+
+    // Hints and scores.
+    row("Hint marks the winning cell and leaves the undecided ones blank", coin5 + " | hint",
+        "1 2 4 | ? 3 ? | ? ? +b", {"1/9"}, {}, "move=5");
+    row("Red's hints are red: every cell but the block loses",
+        "+expert +setup level=2 a3 b3 b2 | hint", "1 2 -r | -r 3 -r | -r -r ?", {"2/9"}, {}, "");
+    row("Blue's hints are blue: the win, the block and the losses",
+        "+expert +setup level=2 a3 a2 c3 b2 | hint", "1 +b 3 | 2 4 ? | -b -b -b", {"2/9"}, {}, "");
+    row("Hint again removes the marks and analyses nothing", coin5 + " hint clearlog | hint",
+        "1 2 4 | . 3 . | . . .", {}, {}, "");
+    row("Eval while hints are shown only removes them", coin5 + " hint | eval",
+        "1 2 4 | . 3 . | . . .", {"1/9"}, {}, "");
+    row("Eval writes every empty cell's score", coin5 + " | eval", "1 2 4 | 0 3 0 | 0 0 99",
+        {"1/9"}, {}, "");
+    row("Hint while scores are shown only removes them", coin5 + " eval | hint",
+        "1 2 4 | . 3 . | . . .", {"1/9"}, {}, "");
+    row("a click on a marked cell plays there", coin5 + " eval | c1", blueWon,
+        {"1/9", "", "Blue has won!"}, {"Blue coin 5 to c1", "won by Blue", "alert"}, "over=1");
+    row("a click on a coin removes the marks of a game in play",
+        "+expert +setup level=1 a3 eval | a3", "1 . . | . . . | . . .", {"1/9"}, {}, "move=2");
+    row("Display Log: a trace line per searched cell, after an empty line once there is text",
+        "+expert +setup level=2 a3 a1 b2 b1 +showlog eval eval | eval",
+        "1 -98 -98 | -98 3 -98 | 2 4 99",
+        {"Depth 1   Move a2   Eval 0", "Depth 1   Move b3   Eval 0", "Depth 1   Move c1   Eval 99",
+         "Depth 1   Move c2   Eval 0", "Depth 1   Move c3   Eval 0", "Depth 2   Move a2   Eval -98",
+         "Depth 2   Move b3   Eval -98", "Depth 2   Move c2   Eval -98",
+         "Depth 2   Move c3   Eval -98", "", "Depth 1   Move a2   Eval 0",
+         "Depth 1   Move b3   Eval 0", "Depth 1   Move c1   Eval 99", "Depth 1   Move c2   Eval 0",
+         "Depth 1   Move c3   Eval 0", "Depth 2   Move a2   Eval -98",
+         "Depth 2   Move b3   Eval -98", "Depth 2   Move c2   Eval -98",
+         "Depth 2   Move c3   Eval -98"},
+        {}, "");
+
+    // Analyze Mode.
+    row("Analyze Mode shows the scores at once, and after a move for the side now to move",
+        "+expert +setup level=1 a3 b3 | +analyze c1", "1 2 0 | 0 0 0 | 0 0 3", {"1/9"},
+        {"option AnalyzeMode", "Blue coin 3 to c1"}, "");
+    row("Analyze Mode switched on while hints are shown keeps them and analyses nothing",
+        "+expert +setup level=1 a3 b3 hint clearlog | +analyze", "1 2 ? | ? ? ? | ? ? ?", {},
+        {"option AnalyzeMode"}, "analyze=1");
+    row("in Analyze Mode Eval removes the scores until the next step brings them back",
+        "+expert +setup level=1 a3 b3 +analyze b2 | eval back", "1 2 0 | 0 0 0 | 0 0 0", {"1/9"},
+        {}, "analyze=1 move=3");
+    row("in Analyze Mode a random start shows its scores",
+        "+expert +setup level=1 +analyze | random", "1* 4 99 | 2 5 0 | 3 6 0", {"1/9"}, {},
+        "move=1");
+    row("Analyze Mode switched off removes every mark",
+        "+expert +setup level=1 a3 b3 +analyze | -analyze", "1 2 . | . . . | . . .", {"1/9"},
+        {"option AnalyzeMode"}, "analyze=0");
+    row("the computer's winning move writes no scores; Analyze Mode off then only clears its flag",
+        "+expert +setup a3 b3 b2 -setup +analyze | a1 -analyze", "1 2 . | . 3 . | 4 . 5", Unchecked,
+        {"Red coin 4 to a1", "computer: Blue coin 5 to c1", "won by Blue", "alert",
+         "option AnalyzeMode"},
+        "over=1 analyze=0");
+
+    // The options.
+    const QStringList expertOff = {"option ExpertMode",  "option BestMove",  "option Level",
+                                   "option AnalyzeMode", "option SetupMode", "option ShowLog"};
+    row("Expert Mode off puts the expert options back in turn and empties the log",
+        "+expert +best level=5 +analyze +setup +showlog b2 | -expert", ". . . | . 1 . | . . .", {},
+        expertOff, "level=13 best=0 analyze=0 setup=0 showlog=0 expert=0 ordered=0");
+    row("Expert Mode off under Ordered Coins puts the level back to 17",
+        "+ordered +expert +best level=5 +analyze +setup +showlog b2 | -expert",
+        ". . . | . 1 . | . . .", {}, expertOff, "level=17 ordered=1");
+    row("Expert Mode off at the default level leaves the level alone", "+expert | -expert",
+        ". . . | . . . | . . .", {}, {"option ExpertMode"}, "level=13");
+    row("Best Move on puts the level back to its default", "+expert level=5 | +best",
+        ". . . | . . . | . . .", {}, {"option BestMove", "option Level"}, "level=13 best=1");
+    row("Best Move off leaves the level", "+expert +best level=5 | -best", ". . . | . . . | . . .",
+        {}, {"option BestMove"}, "level=5 best=0");
+    row("the Level label puts the level back, once", "+expert level=5 | levellabel levellabel",
+        ". . . | . . . | . . .", {}, {"option Level"}, "level=13");
+    row("Ordered Coins sets its rule set's level, also without Expert Mode",
+        "| +ordered -ordered +ordered", ". . . | . . . | . . .", {},
+        {"option OrderedCoins", "option Level", "option OrderedCoins", "option Level",
+         "option OrderedCoins", "option Level"},
+        "level=17 ordered=1");
+    row("a level above 20 counts as 20", "+expert | level=25", ". . . | . . . | . . .", {},
+        {"option Level"}, "level=20");
+    row("a level below 1 counts as 1", "+expert | level=0", ". . . | . . . | . . .", {},
+        {"option Level"}, "level=1");
+
+    // The record and the random start.
+    row("< takes back the winning move and the game goes on", diagonal + " | back",
+        "1 2 4 | . 3 . | . . .", blueWins, {}, "over=0 move=5 next=5 end=6");
+    row("> replays the win without telling it again", diagonal + " back | forward", blueWon,
+        blueWins, {}, "over=1 move=6");
+    row("« goes to the start, and < does nothing there", diagonal + " | start back",
+        ". . . | . . . | . . .", blueWins, {}, "move=1 end=6 over=0");
+    row("» goes to the end of the record", diagonal + " start | end", blueWon, blueWins, {},
+        "move=6 over=1");
+    row("a move inside the record cuts it, and > then does nothing",
+        diagonal + " back back | c1 forward end", "1 2 . | . 3 . | . . 4", blueWins,
+        {"Red coin 4 to c1"}, "move=5 end=5");
+    row("Random puts six coins on the board, coin 1 to move and highlighted",
+        "+expert +setup a3 b3 | random", randomStart, {}, {}, "move=1 end=1 next=1");
+    row("« stays at a random start", "+expert +setup random | start", randomStart, {}, {},
+        "move=1");
+    row("moves after a random start step back to it", "+expert +setup random c2 a3 c3 | start",
+        randomStart, {}, {}, "move=1 end=4");
+
+    // The perfect-play line and the log.
+    row("the perfect-play line is for experts", "| perfect", ". . . | . . . | . . .", {}, {}, "");
+    row("the perfect-play line says nothing once the game is over",
+        diagonal + " clearlog | perfect", blueWon, {}, {}, "over=1");
+    row("emptying the log changes nothing else", diagonal + " | clearlog", blueWon, {}, {},
+        "over=1 move=6");
+}
+
+void TestSession::commands() {
+    QFETCH(QString, script);
+    QFETCH(QString, board);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, events);
+    QFETCH(QString, facts);
+
+    Played game;
+    Run(game.session, game.listener, script);
+    QCOMPARE(Board(game.session), board);
+    if (log != Unchecked) QCOMPARE(game.listener.log, log);
+    QCOMPARE(game.listener.events, events);
+    QCOMPARE(Facts(game.session.state(), facts), facts);
+    QCOMPARE(game.session.logIsEmpty(), game.listener.log.isEmpty());
+}
+
+void TestSession::enabledControls_data() {
+    using C = GameSession::Control;
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<C>>("enabled");
+
+    const QList<C> always = {C::New, C::OrderedCoins, C::ExpertMode};
+    const QList<C> expert = {C::Move,       C::New,       C::Hint,  C::Random,     C::ToStart,
+                             C::Back,       C::Forward,   C::ToEnd, C::Eval,       C::OrderedCoins,
+                             C::ExpertMode, C::BestMove,  C::Level, C::LevelLabel, C::AnalyzeMode,
+                             C::SetupMode,  C::DisplayLog};
+    QTest::newRow("at the start a novice may also let the computer open")
+        << "" << always + QList<C>{C::Move};
+    QTest::newRow("after the first move a novice may not") << "b2" << always;
+    QTest::newRow("New lets the computer open again") << "b2 new" << always + QList<C>{C::Move};
+    QTest::newRow("Expert Mode enables every control") << "+expert b2" << expert;
+    QTest::newRow("also once the game is over") << "+expert +setup a3 b3 b2 c3 c1" << expert;
+    QTest::newRow("Expert Mode off disables them again") << "+expert b2 -expert" << always;
+}
+
+void TestSession::enabledControls() {
+    using C = GameSession::Control;
+    QFETCH(QString, script);
+    QFETCH(QList<C>, enabled);
+    Played game;
+    Run(game.session, game.listener, script);
+    QList<C> actual;
+    for (int control = 0; control <= int(C::DisplayLog); ++control)
+        if (game.session.isEnabled(C(control))) actual << C(control);
+    std::sort(enabled.begin(), enabled.end());
+    QCOMPARE(actual, enabled);
+}
+
+// A listener hears of a cell only when its look changes: the cells a move touches and the coin
+// that moves next, or every cell that loses its mark.
+void TestSession::cellsChangeOnlyWhenTheirLookDoes() {
+    Played game;
+    QStringList changed;
+    connect(&game.session, &GameSession::cellChanged, this,
+            [&](int cell) { changed << QString::fromStdString(CellName(cell)); });
+    const auto after = [&](const QString& script) {
+        changed.clear();
+        Run(game.session, game.listener, script);
+        return changed;
+    };
+    QCOMPARE(after("+expert +setup level=1 a3 b3 a2 b2 c1"),
+             QStringList({"a3", "b3", "a2", "b2", "c1"}));
+    // The sixth coin is down: coin 1 on a3 moves next.
+    QCOMPARE(after("c2"), QStringList({"a3", "c2"}));
+    // Coin 1 leaves a3 for b1; coin 2 on b3 moves next.
+    QCOMPARE(after("b1"), QStringList({"a3", "b3", "b1"}));
+    // The marks come and go on the three empty cells alone.
+    QCOMPARE(after("eval"), QStringList({"a3", "a1", "c3"}));
+    QCOMPARE(after("eval"), QStringList({"a3", "a1", "c3"}));
+    QCOMPARE(after("b1"), QStringList()); // a coin: nothing to play, no mark to clear
+}
+
+void TestSession::randomStartsFollowTheSeed_data() {
+    QTest::addColumn<bool>("ordered");
+    QTest::newRow("free rules") << false;
+    QTest::newRow("ordered coins") << true;
+}
+
+// A random start has all six coins on the board, coin 1 to move and highlighted, and no side
+// holding its figure; the same seed gives the same starts, and the starts differ.
+void TestSession::randomStartsFollowTheSeed() {
+    QFETCH(bool, ordered);
+    QStringList boards[2];
+    for (QStringList& list : boards) {
+        GameSession session(uint64_t(2024));
+        Listener listener(session);
+        session.setOrderedCoins(ordered);
+        Run(session, listener, "+expert +setup a3 b3");
+        for (int i = 0; i < 25; ++i) {
+            session.randomStart();
+            const GameState& s = session.state();
+            QCOMPARE(InvariantFault(s), std::string());
+            QCOMPARE(s.MoveNo, 1);
+            for (int coin = 1; coin <= CoinCount; ++coin)
+                QVERIFY(s.CoinPos[coin] != -1);
+            QVERIFY(!CheckWin(s, Blue) && !CheckWin(s, Red));
+            QVERIFY(session.shown(s.CoinPos[1]).next);
+            QVERIFY(listener.log.isEmpty());
+            list << Board(session);
+        }
+    }
+    QCOMPARE(boards[0], boards[1]);
+    QVERIFY(QSet<QString>(boards[0].begin(), boards[0].end()).size() > 15);
+}
+
+// "Perfect play" writes the solved verdict of every empty cell, best group first.
+void TestSession::perfectPlayLine() {
+    Played game;
+    Run(game.session, game.listener, "+expert perfect");
+    QCOMPARE(game.listener.log,
+             QStringList{"Perfect play: win in 13 with a2 b3 b1 c2; draw with a3 a1 b2 c3 c1"});
+}
+
+QTEST_MAIN(TestSession)
+#include "test_session.moc"
