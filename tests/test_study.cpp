@@ -8,6 +8,7 @@
 #include "game/win.h"
 #include "reference/plain_solver.h"
 #include "support/test_support.h"
+#include "support/verdicts.h"
 
 #include <QStringList>
 #include <QTest>
@@ -20,14 +21,6 @@ Q_DECLARE_METATYPE(Verdict)
 Q_DECLARE_METATYPE(GameState)
 
 namespace {
-
-constexpr Verdict Win(int plies) {
-    return {Verdict::Outcome::Win, plies};
-}
-constexpr Verdict Loss(int plies) {
-    return {Verdict::Outcome::Loss, plies};
-}
-constexpr Verdict Draw{};
 
 const plain::PlainSolution& Plain(bool ordered) {
     static std::unique_ptr<plain::PlainSolution> solutions[2];
@@ -50,10 +43,7 @@ Cells PlainCells(const GameState& s) {
             cells[size_t(cell)] = Win(1);
             continue;
         }
-        const Verdict value = *Plain(s.OrderedCoins).ValueOf(child);
-        cells[size_t(cell)] = value.outcome == Verdict::Outcome::Win    ? Loss(value.plies + 1)
-                              : value.outcome == Verdict::Outcome::Loss ? Win(value.plies + 1)
-                                                                        : Draw;
+        cells[size_t(cell)] = ThroughMove(*Plain(s.OrderedCoins).ValueOf(child));
     }
     return cells;
 }
