@@ -69,6 +69,8 @@ std::string LineFault(const GameState& start, const PerfectLine& line) {
     const bool decided = line.result.outcome != Verdict::Outcome::Draw;
     const size_t plies = size_t(decided ? line.result.plies : DrawnLinePlies);
     if (line.cells.size() != plies) return "the line has the wrong number of moves";
+    const int32_t winner =
+        line.result.outcome == Verdict::Outcome::Win ? start.SideToMove : -start.SideToMove;
     GameState s = start;
     for (size_t ply = 0; ply < plies; ++ply) {
         const Cells cells = PlainCells(s);
@@ -83,8 +85,6 @@ std::string LineFault(const GameState& start, const PerfectLine& line) {
         const int32_t mover = s.SideToMove;
         if (PlayMove(s, cell) != (decided && ply + 1 == plies))
             return "move " + std::to_string(ply + 1) + " wins or fails to win";
-        const int32_t winner =
-            line.result.outcome == Verdict::Outcome::Win ? start.SideToMove : -start.SideToMove;
         if (s.GameOver && mover != winner) return "the wrong side wins";
     }
     return {};

@@ -29,7 +29,8 @@ struct PerfectLine {
 // the cell of its best verdict (the shortest win, the longest loss), the lowest such cell on a
 // tie. A win or loss at ply N has N moves, the last completing the winner's figure; a draw has
 // the first DrawnLinePlies moves of a line that keeps it. The rule set is the one OrderedCoins
-// selects; like SolvedCells, the position may be one that it would have ended.
+// selects; like SolvedCells, the position may be one that it would have ended. Requires a game
+// in play.
 PerfectLine BestLine(const GameState& state);
 
 // "Best line: a2 b2 c1 ... (Blue wins at ply 13)", or "... (drawn)"; `sideToMove` is the side to
@@ -55,6 +56,7 @@ struct GameReview {
     int32_t lastMove = 0; // the move before the position shown
 };
 
+// Reviews the record up to the position shown: one SolvedCells a move, no search.
 GameReview ReviewGame(const GameState& state);
 
 // The review's log lines: "7. Blue a2: win in 9 -> draw (mistake)" for every flawed move, a line

@@ -39,7 +39,9 @@ GameState RecordStart(const GameState& state);
 // The canonical text of the game in the record, with " at N" when the position shown is not the
 // record's end. Returns nothing and the reason when the text would not give back this record
 // and position: a record past 1000 moves (the later ones are not kept), or one that does not
-// replay under the rules now selected (they were switched in mid-game).
+// replay under the rules now selected (they were switched in mid-game). A last move that
+// completes a figure only under the rules now selected reads back as a won game, as stepping
+// back and forth to the record's end shows it too.
 std::optional<std::string> GameText(const GameState& state, std::string& why);
 
 // Splits a game's text into its parts; any case, any spaces. Returns nothing and the reason when
