@@ -7,6 +7,7 @@
 #include "game/win.h"
 #include "reference/plain_solver.h"
 #include "support/test_support.h"
+#include "support/verdicts.h"
 
 #include <QTest>
 
@@ -19,21 +20,6 @@ Q_DECLARE_METATYPE(Cells)
 Q_DECLARE_METATYPE(GameState)
 
 namespace {
-
-constexpr Verdict Win(int plies) {
-    return {Verdict::Outcome::Win, plies};
-}
-constexpr Verdict Loss(int plies) {
-    return {Verdict::Outcome::Loss, plies};
-}
-constexpr Verdict Draw{};
-
-// The verdict of a move into a position that is worth `child` to the opponent.
-Verdict ThroughMove(const Verdict& child) {
-    if (child.outcome == Verdict::Outcome::Loss) return Win(child.plies + 1);
-    if (child.outcome == Verdict::Outcome::Win) return Loss(child.plies + 1);
-    return Draw;
-}
 
 // Calls `visit` on every position of the game with coins 1..placed on the board and more: coins
 // 1..k on distinct cells with coin k + 1 to move (k = placed..5), and all six coins with each

@@ -1,0 +1,120 @@
+#include "study.h"
+
+#include "game/game_text.h"
+#include "game/moves.h"
+#include "game/record.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+// The lowest empty cell whose verdict no other cell's beats.
+int BestCell(const std::array<std::optional<Verdict>, CellCount>& cells) {
+    int best = -1;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (cells[size_t(cell)] && (best < 0 || Better(*cells[size_t(cell)], *cells[size_t(best)])))
+            best = cell;
+    assert(best >= 0); // a position always has at least three empty cells
+    return best;
+}
+
+// "1 mistake", "2 mistakes".
+std::string Counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+// A verdict as the word of its outcome, followed by the ply of a win or loss.
+std::string Worded(const Verdict& v, const char* win, const char* draw, const char* loss) {
+    switch (v.outcome) {
+    case Verdict::Outcome::Win:
+        return win + std::to_string(v.plies);
+    case Verdict::Outcome::Loss:
+        return loss + std::to_string(v.plies);
+    default:
+        return draw;
+    }
+}
+
+} // namespace
+
+std::string VerdictMark(const Verdict& v) {
+    return Worded(v, "W", "D", "L");
+}
+
+std::string VerdictWords(const Verdict& v) {
+    return Worded(v, "win in ", "draw", "loss in ");
+}
+
+PerfectLine BestLine(const GameState& state) {
+    assert(!state.GameOver);
+    PerfectLine line;
+    line.result = SolvedValue(state);
+    GameState probe = state;
+    const int plies =
+        line.result.outcome == Verdict::Outcome::Draw ? DrawnLinePlies : line.result.plies;
+    for (int ply = 1; ply <= plies; ++ply) {
+        const int cell = BestCell(SolvedCells(probe));
+        line.cells.push_back(cell);
+        // Only the last move of a won or lost line completes a figure.
+        [[maybe_unused]] const bool won = PlayMove(probe, cell);
+        assert(won == (ply == line.result.plies));
+    }
+    return line;
+}
+
+std::string BestLineText(const PerfectLine& line, int32_t sideToMove) {
+    std::string text = "Best line:";
+    for (const int cell : line.cells)
+        text += ' ' + CellName(cell);
+    switch (line.result.outcome) {
+    case Verdict::Outcome::Win:
+    case Verdict::Outcome::Loss: {
+        const int32_t winner =
+            line.result.outcome == Verdict::Outcome::Win ? sideToMove : -sideToMove;
+        return text + " (" + SideName(winner) + " wins at ply " +
+               std::to_string(line.result.plies) + ")";
+    }
+    default:
+        return text + " (drawn)";
+    }
+}
+
+GameReview ReviewGame(const GameState& state) {
+    GameReview review;
+    review.lastMove = state.MoveNo - 1;
+    const int32_t end = std::min(state.MoveNo, HistorySize + 1);
+    // The record's moves replayed from its start; stepping never asks whether a move was legal
+    // under the rules now selected, so a record from before a change of rules replays too.
+    for (GameState probe = RecordStart(state); probe.MoveNo < end; StepForward(probe)) {
+        const auto cells = SolvedCells(probe);
+        const int cell = state.History[probe.MoveNo].To;
+        const Verdict best = *cells[size_t(BestCell(cells))];
+        const Verdict played = *cells[size_t(cell)];
+        if (played == best) continue;
+        const bool mistake = played.outcome != best.outcome;
+        const size_t side = probe.SideToMove == Blue ? 0 : 1;
+        (mistake ? review.mistakes : review.inaccuracies)[side] += 1;
+        review.flaws.push_back({probe.MoveNo, cell, best, played, mistake});
+    }
+    return review;
+}
+
+std::vector<std::string> ReviewLines(const GameReview& review) {
+    std::vector<std::string> lines;
+    for (const FlawedMove& flaw : review.flaws)
+        lines.push_back(std::to_string(flaw.moveNo) + ". " +
+                        SideName(flaw.moveNo % 2 == 1 ? Blue : Red) + ' ' + CellName(flaw.cell) +
+                        ": " + VerdictWords(flaw.best) + " -> " + VerdictWords(flaw.played) +
+                        (flaw.mistake ? " (mistake)" : " (inaccuracy)"));
+    if (review.lastMove > HistorySize)
+        lines.push_back("Not reviewed: the moves after " + std::to_string(HistorySize) +
+                        ", which the record does not keep");
+    for (const int32_t side : {Blue, Red}) {
+        const size_t index = side == Blue ? 0 : 1;
+        lines.push_back(std::string(SideName(side)) + ": " +
+                        Counted(review.mistakes[index], "mistake", "mistakes") + ", " +
+                        Counted(review.inaccuracies[index], "inaccuracy", "inaccuracies"));
+    }
+    return lines;
+}
