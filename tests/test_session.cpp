@@ -1,10 +1,12 @@
 // The game session without a window: command sequences as a player gives them, and what the
 // session then shows and tells.
 
+#include "engine/study.h"
 #include "game/win.h"
 #include "game_session.h"
 #include "support/test_support.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <map>
@@ -43,7 +45,7 @@ public:
         connect(&session, &GameSession::optionChanged, this, [this](GameSession::Option option) {
             static const char* const names[] = {"ExpertMode",   "BestMove",    "Level",
                                                 "OrderedCoins", "AnalyzeMode", "SetupMode",
-                                                "ShowLog"};
+                                                "ShowLog",      "PerfectPlay"};
             events << QString("option ") + names[int(option)];
         });
     }
@@ -53,7 +55,8 @@ public:
 
 // The board as the session shows it, row by row from the top, each row a3 b3 c3 and so on: a
 // coin's digit ("1*" while it moves next), a hint ("+b", "-r" in the colour of the side it
-// was judged for, "?" undecided), a score, or "." for an empty cell.
+// was judged for, "?" undecided), a score, a perfect-play verdict ("W13", "D", "L12"), or "."
+// for an empty cell.
 QString Board(const GameSession& session) {
     QStringList rows;
     for (int row = 0; row < 3; ++row) {
@@ -65,6 +68,8 @@ QString Board(const GameSession& session) {
                 text = QString::number(shown.coin) + (shown.next ? "*" : "");
             } else if (shown.mark && shown.mark->kind == Mark::Kind::Score) {
                 text = QString::number(shown.mark->score);
+            } else if (shown.mark && shown.mark->kind == Mark::Kind::Perfect) {
+                text = QString::fromStdString(VerdictMark(shown.mark->verdict));
             } else if (shown.mark) {
                 const QString side = shown.mark->side == Blue ? "b" : "r";
                 text = shown.mark->score > 0   ? "+" + side
@@ -93,7 +98,8 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
         {"random", &GameSession::randomStart},  {"back", &GameSession::stepBack},
         {"forward", &GameSession::stepForward}, {"start", &GameSession::stepToStart},
         {"end", &GameSession::stepToEnd},       {"perfect", &GameSession::writePerfectPlay},
-        {"clearlog", &GameSession::clearLog},   {"levellabel", &GameSession::resetLevel}};
+        {"clearlog", &GameSession::clearLog},   {"levellabel", &GameSession::resetLevel},
+        {"p", &GameSession::togglePerfectPlay}, {"review", &GameSession::reviewGame}};
     for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
         if (word == "|") {
             listener.events.clear();
@@ -103,6 +109,8 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
             session.setLevel(word.mid(6).toInt());
         } else if ((word[0] == '+' || word[0] == '-') && options.count(word.mid(1))) {
             (session.*options.at(word.mid(1)))(word[0] == '+');
+        } else if (word == "copy") {
+            session.copyGame();
         } else if (commands.count(word)) {
             (session.*commands.at(word))();
         } else {
@@ -150,7 +158,10 @@ private slots:
     void cellsChangeOnlyWhenTheirLookDoes();
     void randomStartsFollowTheSeed_data();
     void randomStartsFollowTheSeed();
-    void perfectPlayLine();
+    void perfectPlayLines();
+    void perfectPlayFollowsThePosition();
+    void reviewOfTheRecord();
+    void copyAndPaste();
 };
 
 void TestSession::commands_data() {
@@ -309,6 +320,34 @@ void TestSession::commands_data() {
         diagonal + " clearlog | perfect", blueWon, {}, {}, "over=1");
     row("emptying the log changes nothing else", diagonal + " | clearlog", blueWon, {}, {},
         "over=1 move=6");
+    row("a game played under other rules is not copied, and says why",
+        "+expert +setup +ordered b3 a2 a3 b2 c3 c1 -ordered | copy", "3 1* 5 | 2 4 . | . . 6",
+        {"Not copied: under the rules now selected, move 6 (c1) comes after the game was won"}, {},
+        "ordered=0");
+    row("the review is for experts", "+setup a3 b3 | review", "1 2 . | . . . | . . .", {}, {}, "");
+
+    // Perfect play on the board.
+    const QString freeVerdicts = "D W13 D | W13 D W13 | D W13 D";
+    row("P shows every empty cell's verdict for the side to move", "+expert | p", freeVerdicts, {},
+        {"option PerfectPlay"}, "");
+    row("P again takes the verdicts away", "+expert p | p", ". . . | . . . | . . .", {},
+        {"option PerfectPlay"}, "");
+    row("P is for experts", "| p", ". . . | . . . | . . .", {}, {}, "");
+    row("the verdicts follow a change of the rule set", "+expert p | +ordered",
+        "W23 W29 W23 | W29 W17 W29 | W23 W29 W23", {}, {"option OrderedCoins", "option Level"},
+        "level=17");
+    row("nothing is shown once the game is over", diagonal + " | p", blueWon, blueWins,
+        {"option PerfectPlay"}, "over=1");
+    row("Hint switches P off first", "+expert level=1 p | hint", "? ? ? | ? ? ? | ? ? ?", {"1/9"},
+        {"option PerfectPlay"}, "");
+    row("Eval switches P off first", "+expert level=1 p | eval", "0 0 0 | 0 0 0 | 0 0 0", {"1/9"},
+        {"option PerfectPlay"}, "");
+    row("Analyze Mode switched on switches P off first", "+expert level=1 p | +analyze",
+        "0 0 0 | 0 0 0 | 0 0 0", {"1/9"}, {"option PerfectPlay", "option AnalyzeMode"}, "");
+    row("P switches Analyze Mode off", "+expert level=1 +analyze | p", freeVerdicts, {"1/9"},
+        {"option PerfectPlay", "option AnalyzeMode"}, "analyze=0");
+    row("Expert Mode off switches P off", "+expert p | -expert", ". . . | . . . | . . .", {},
+        {"option ExpertMode", "option PerfectPlay"}, "");
 }
 
 void TestSession::commands() {
@@ -416,12 +455,95 @@ void TestSession::randomStartsFollowTheSeed() {
     QVERIFY(QSet<QString>(boards[0].begin(), boards[0].end()).size() > 15);
 }
 
-// "Perfect play" writes the solved verdict of every empty cell, best group first.
-void TestSession::perfectPlayLine() {
+// S writes the solved verdict of every empty cell, best group first, and the line that perfect
+// play follows from there.
+void TestSession::perfectPlayLines() {
     Played game;
     Run(game.session, game.listener, "+expert perfect");
-    QCOMPARE(game.listener.log,
-             QStringList{"Perfect play: win in 13 with a2 b3 b1 c2; draw with a3 a1 b2 c3 c1"});
+    QCOMPARE(game.listener.log.size(), 2);
+    QCOMPARE(game.listener.log[0],
+             QString("Perfect play: win in 13 with a2 b3 b1 c2; draw with a3 a1 b2 c3 c1"));
+    const QStringList line = game.listener.log[1].split(' ');
+    QCOMPARE(line.mid(0, 2).join(' '), QString("Best line:"));
+    QCOMPARE(line.mid(line.size() - 5).join(' '), QString("(Blue wins at ply 13)"));
+    QCOMPARE(line.size(), 2 + 13 + 5);                                // a move for each ply
+    QVERIFY(QStringList({"a2", "b3", "b1", "c2"}).contains(line[2])); // a winning first move
+}
+
+// The verdicts stay on the board through every change of the position, always those of the
+// position shown, and none while the game is over.
+void TestSession::perfectPlayFollowsThePosition() {
+    Played game;
+    GameSession& session = game.session;
+    const auto showsVerdicts = [&session] {
+        const GameState& s = session.state();
+        const auto verdicts = s.GameOver ? decltype(SolvedCells(s)){} : SolvedCells(s);
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const CellShown shown = session.shown(cell);
+            if (shown.coin) continue;
+            if (s.GameOver != !shown.mark) return false;
+            if (shown.mark && (shown.mark->kind != Mark::Kind::Perfect ||
+                               !(shown.mark->verdict == *verdicts[size_t(cell)]) ||
+                               shown.mark->side != s.SideToMove))
+                return false;
+        }
+        return true;
+    };
+    for (const char* step :
+         {"+expert level=1 p", "b2", "a3", "move", "back", "start", "end", "random", "c3 c2",
+          "+setup a1", "a3", "-setup c1", "+ordered", "-ordered", "new", "b2 a3 c1 a1 c3",
+          "back forward", "+analyze -analyze p"}) {
+        Run(session, game.listener, step);
+        QVERIFY2(showsVerdicts(), step);
+    }
+    QVERIFY(session.showsPerfectPlay());
+}
+
+// The review of the record: a move that gave away its mover's best result is a mistake.
+void TestSession::reviewOfTheRecord() {
+    Played game;
+    Run(game.session, game.listener, "+expert +setup a3 b3 b2 c3 c1 clearlog review");
+    const QStringList& log = game.listener.log;
+    QCOMPARE(log.first(), QString("1. Blue a3: win in 13 -> draw (mistake)"));
+    const QRegularExpression summary("^(Blue|Red): \\d+ mistakes?, \\d+ inaccurac(y|ies)$");
+    QCOMPARE(summary.match(log[log.size() - 2]).captured(1), QString("Blue"));
+    QCOMPARE(summary.match(log.last()).captured(1), QString("Red"));
+}
+
+// The game goes to the clipboard's text and back: the same record and position, the rule set
+// and its level following the text, and a text that is no game changes nothing.
+void TestSession::copyAndPaste() {
+    Played game;
+    GameSession& session = game.session;
+    Run(session, game.listener, "+expert +setup a3 b3 b2 c3 back");
+    const QString text = session.copyGame().value_or("nothing");
+    QCOMPARE(text, QString("morvanel/1 free moves a3 b3 b2 c3 at 4"));
+    const GameState copied = session.state();
+
+    Run(session, game.listener, "new +ordered c1 level=5");
+    session.pasteGame("  MORVANEL/1   Free moves A3 b3 b2 c3  at 4 ");
+    for (int move = 1; move < copied.LineEnd; ++move) {
+        QCOMPARE(session.state().History[move].From, copied.History[move].From);
+        QCOMPARE(session.state().History[move].To, copied.History[move].To);
+    }
+    QCOMPARE(session.state().CoinPos, copied.CoinPos);
+    QCOMPARE(session.state().MoveNo, 4);
+    QCOMPARE(session.state().LineEnd, 5);
+    QVERIFY(!session.state().OrderedCoins);
+    QCOMPARE(session.state().Level, 13); // "Ordered Coins" switched off, as a click would
+    QCOMPARE(Board(session), QString("1 2 . | . 3 . | . . ."));
+
+    game.listener.log.clear();
+    const GameState before = session.state();
+    session.pasteGame("morvanel/1 free moves a3 b3 a3");
+    QCOMPARE(game.listener.log, QStringList{"Not a game: move 3 (a3) is on an occupied cell"});
+    QCOMPARE(session.state().CoinPos, before.CoinPos);
+    QCOMPARE(session.state().MoveNo, before.MoveNo);
+
+    Run(session, game.listener, "-expert");
+    QVERIFY(!session.copyGame());
+    session.pasteGame("morvanel/1 ordered");
+    QVERIFY(!session.state().OrderedCoins); // an expert's tool
 }
 
 QTEST_MAIN(TestSession)

@@ -1,6 +1,7 @@
 // The game window as a player drives it: clicks on the cells, buttons and boxes, typing into the
 // level box, and what the window then shows.
 
+#include "board_view.h"
 #include "game/win.h"
 #include "level_box.h"
 #include "log_panel.h"
@@ -11,12 +12,14 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -45,6 +48,8 @@ private slots:
 
     void marksLook();
     void hintColoursFollowTheSide();
+    void perfectPlayLooks();
+    void gameTextRoundTrip();
 
     void expertOffResetsTheOptions_data();
     void expertOffResetsTheOptions();
@@ -314,6 +319,71 @@ void TestWindow::hintColoursFollowTheSide() {
     }
 }
 
+// The verdicts on the board are written like scores, a win in the colour of the side to move;
+// the cells' names say them in words.
+void TestWindow::perfectPlayLooks() {
+    Window win;
+    win.setUp();
+    win.press(Qt::Key_P);
+    QCOMPARE(win.cell("b3")->text(), QString("W13"));
+    QCOMPARE(win.cell("b3")->font().pointSize(), 8);
+    QVERIFY(!win.cell("b3")->font().bold());
+    QCOMPARE(win.textColour(win.cell("b3"), QPalette::ButtonText), BlueInk);
+    QCOMPARE(win.cell("b2")->text(), QString("D"));
+    QCOMPARE(win.textColour(win.cell("b2"), QPalette::ButtonText), BlackInk);
+    QCOMPARE(win.cell("b3")->accessibleName(), QString("b3, empty, win in 13"));
+    QCOMPARE(win.cell("b2")->accessibleName(), QString("b2, empty, draw"));
+
+    win.play({"b3"}); // Blue wins in 13 from here: every move of Red's loses, at ply 12 at most
+    int longest = 0;
+    for (int c = 0; c < CellCount; ++c) {
+        if (BoardAt(win.state(), c) != 0) continue;
+        const QString caption = win.cellAt(c)->text();
+        QVERIFY2(caption.startsWith('L'), qPrintable(caption));
+        QCOMPARE(win.textColour(win.cellAt(c), QPalette::ButtonText), BlackInk);
+        QCOMPARE(win.cellAt(c)->accessibleName(),
+                 QString::fromStdString(CellName(c)) + ", empty, loss in " + caption.mid(1));
+        longest = std::max(longest, caption.mid(1).toInt());
+    }
+    QCOMPARE(longest, 12);
+}
+
+// Seeded games of both rule sets, some from a random start, copied with Ctrl+C at a random
+// move and read back with Ctrl+V after a new game: the same record, position and rule set.
+void TestWindow::gameTextRoundTrip() {
+    Window win;
+    win.setUp(1);
+    SeededRandom random(31);
+    for (int game = 0; game < 150; ++game) {
+        win.setBox("chkOrder", random.Below(2));
+        win.click(random.Below(3) == 0 ? "btnZufall" : "btnNeu");
+        for (int moves = random.Below(40); moves > 0 && !win.state().GameOver; --moves) {
+            int cell;
+            do {
+                cell = random.Below(CellCount);
+            } while (BoardAt(win.state(), cell) != 0);
+            win.press(Qt::Key_0 + KeypadDigitOfCell(cell));
+        }
+        for (int back = random.Below(4); back > 0; --back)
+            win.press(Qt::Key_Left);
+        win.press(Qt::Key_C, Qt::ControlModifier);
+        const GameState copied = win.state();
+        const QString text = QGuiApplication::clipboard()->text();
+
+        win.setBox("chkOrder", !copied.OrderedCoins);
+        win.click("btnZufall");
+        win.press(Qt::Key_V, Qt::ControlModifier);
+        const GameState& pasted = win.state();
+        QVERIFY2(pasted.CoinPos == copied.CoinPos && pasted.MoveNo == copied.MoveNo &&
+                     pasted.LineEnd == copied.LineEnd && pasted.GameOver == copied.GameOver &&
+                     pasted.OrderedCoins == copied.OrderedCoins,
+                 qPrintable(text));
+        for (int move = 1; move < copied.LineEnd; ++move)
+            QVERIFY2(pasted.History[move].To == copied.History[move].To, qPrintable(text));
+        QCOMPARE(ViewFault(win), QString());
+    }
+}
+
 void TestWindow::expertOffResetsTheOptions_data() {
     QTest::addColumn<bool>("ordered");
     QTest::addColumn<int>("defaultLevel");
@@ -566,7 +636,11 @@ void TestWindow::keys_data() {
     row("Ctrl+Shift+Z steps forward", inside, Qt::Key_Z, "forward",
         Qt::ControlModifier | Qt::ShiftModifier);
     row("Ctrl+Y steps forward", inside, Qt::Key_Y, "forward", Qt::ControlModifier);
-    row("S writes the perfect-play verdict", inside, Qt::Key_S, "perfect play");
+    row("S writes the perfect-play verdict and the best line", inside, Qt::Key_S, "perfect play");
+    row("P shows the verdicts on the board", inside, Qt::Key_P, "verdicts");
+    row("V writes the review of the record", inside, Qt::Key_V, "review");
+    row("Ctrl+C copies the game", inside, Qt::Key_C, "copies", Qt::ControlModifier);
+    row("Ctrl+V reads a game", inside, Qt::Key_V, "pastes", Qt::ControlModifier);
     row("Ctrl+Q closes the window", inside, Qt::Key_Q, "closes", Qt::ControlModifier);
     row("a key of no command does nothing", inside, Qt::Key_X, "nothing");
 
@@ -579,9 +653,15 @@ void TestWindow::keys_data() {
     row("novice: Ctrl+Z is disabled", novice, Qt::Key_Z, "nothing", Qt::ControlModifier);
     row("novice: Home is disabled", novice, Qt::Key_Home, "nothing");
     row("novice: S is for experts", novice, Qt::Key_S, "nothing");
+    row("novice: P is for experts", novice, Qt::Key_P, "nothing");
+    row("novice: V is for experts", novice, Qt::Key_V, "nothing");
+    row("novice: Ctrl+C copies no game", novice, Qt::Key_C, "nothing", Qt::ControlModifier);
+    row("novice: Ctrl+V reads no game", novice, Qt::Key_V, "nothing", Qt::ControlModifier);
     row("novice: N still starts a new game", novice, Qt::Key_N, "new game");
 
     row("won: S does nothing once the game is over", won, Qt::Key_S, "nothing");
+    row("won: P shows nothing once the game is over", won, Qt::Key_P, "nothing");
+    row("won: V reviews the finished game", won, Qt::Key_V, "review");
     row("won: a digit plays nothing", won, Qt::Key_4, "nothing");
     row("won: Left takes the winning move back", won, Qt::Key_Left, "back");
 }
@@ -608,6 +688,9 @@ void TestWindow::keys() {
     const GameState before = win.state();
     const QStringList captions = win.captions();
     const QStringList log = win.logLines();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString pasted = "morvanel/1 ordered moves c1 c2";
+    clipboard->setText(pasted);
 
     win.press(key, Qt::KeyboardModifiers(modifiers));
     const GameState& after = win.state();
@@ -628,6 +711,8 @@ void TestWindow::keys() {
         QCOMPARE(after.GameOver, before.GameOver);
         QCOMPARE(win.captions(), captions);
         QCOMPARE(win.logLines(), log);
+        QCOMPARE(clipboard->text(), pasted);
+        QCOMPARE(after.OrderedCoins, before.OrderedCoins);
     } else if (effect == "new game") {
         QCOMPARE(after.MoveNo, 1);
         QCOMPARE(after.LineEnd, 1);
@@ -657,10 +742,26 @@ void TestWindow::keys() {
     } else if (effect == "to end") {
         QCOMPARE(after.MoveNo, before.LineEnd);
     } else if (effect == "perfect play") {
-        QCOMPARE(win.logLines().size(), log.size() + 1);
-        QVERIFY(win.logLines().last().startsWith("Perfect play: "));
+        QCOMPARE(win.logLines().size(), log.size() + 2);
+        QVERIFY(win.logLines()[log.size()].startsWith("Perfect play: "));
+        QVERIFY(win.logLines().last().startsWith("Best line: "));
         QCOMPARE(after.CoinPos, before.CoinPos); // nothing else changes
         QCOMPARE(win.captions(), captions);
+    } else if (effect == "verdicts") {
+        static const QRegularExpression verdict("^(W[0-9]+|D|L[0-9]+)$");
+        for (const QString& caption : emptyCaptions())
+            QVERIFY2(verdict.match(caption).hasMatch(), qPrintable(caption));
+    } else if (effect == "review") {
+        QVERIFY(win.logLines().size() >= log.size() + 2);
+        QVERIFY(win.logLines().last().startsWith("Red: "));
+        QCOMPARE(after.CoinPos, before.CoinPos);
+    } else if (effect == "copies") {
+        QCOMPARE(clipboard->text(), QString("morvanel/1 free moves b2 a1 c2 at 3"));
+    } else if (effect == "pastes") {
+        QVERIFY(after.OrderedCoins);
+        QCOMPARE(after.CoinPos[1], CellFromName("c1"));
+        QCOMPARE(after.CoinPos[2], CellFromName("c2"));
+        QCOMPARE(after.MoveNo, 3);
     } else if (effect == "closes") {
         QVERIFY(!win.w.isVisible());
     } else {

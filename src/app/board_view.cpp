@@ -4,6 +4,7 @@
 #include "board_view.h"
 
 #include "colours.h"
+#include "engine/study.h"
 #include "look.h"
 
 #include <QLabel>
@@ -34,6 +35,8 @@ QString Spoken(const CellShown& shown) {
     if (!shown.mark) return QStringLiteral("empty");
     const Mark& mark = *shown.mark;
     if (mark.kind == Mark::Kind::Score) return QStringLiteral("empty, score %1").arg(mark.score);
+    if (mark.kind == Mark::Kind::Perfect)
+        return QStringLiteral("empty, ") + QString::fromStdString(VerdictWords(mark.verdict));
     if (mark.score > 0) return QStringLiteral("empty, marked +");
     if (mark.score < 0) return QStringLiteral("empty, marked -");
     return QStringLiteral("empty, marked undecided");
@@ -97,7 +100,8 @@ void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QSt
 
 // A coin in its colour, bold and underlined when it moves next. A hint is a sign in the colour
 // of the side it was judged for ("+" wins, "-" loses) or, for an undecided cell, an invisible
-// " "; a score is the number itself in small black digits. An empty cell keeps its font.
+// " "; a score is the number itself in small black digits, and a perfect-play verdict ("W13",
+// "D", "L12") is written like a score, a win in the side's colour. An empty cell keeps its font.
 void BoardView::showCell(int cell) {
     const CellShown shown = session.shown(cell);
     if (shown.coin != 0) {
@@ -107,6 +111,10 @@ void BoardView::showCell(int cell) {
         cells[size_t(cell)]->setText(QString());
     } else if (const Mark& mark = *shown.mark; mark.kind == Mark::Kind::Score) {
         setCell(cell, {8, false, false}, clBlack, QString::number(mark.score));
+    } else if (mark.kind == Mark::Kind::Perfect) {
+        const bool win = mark.verdict.outcome == Verdict::Outcome::Win;
+        setCell(cell, {8, false, false}, win ? SideColour(mark.side) : clBlack,
+                QString::fromStdString(VerdictMark(mark.verdict)));
     } else if (mark.score > 0) {
         setCell(cell, {14, true, false}, SideColour(mark.side), QStringLiteral("+"));
     } else if (mark.score < 0) {

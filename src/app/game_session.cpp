@@ -6,6 +6,8 @@
 #include "engine/analysis.h"
 #include "engine/choice.h"
 #include "engine/solver.h"
+#include "engine/study.h"
+#include "game/game_text.h"
 #include "game/moves.h"
 #include "game/random_start.h"
 #include "game/record.h"
@@ -74,13 +76,16 @@ bool GameSession::isEnabled(Control control) const {
     }
 }
 
-void GameSession::publishCells() {
+bool GameSession::publishCells() {
+    bool changed = false;
     for (int cell = 0; cell < CellCount; ++cell) {
         const CellShown now = shown(cell);
         if (now == published[size_t(cell)]) continue;
         published[size_t(cell)] = now;
+        changed = true;
         emit cellChanged(cell);
     }
+    return changed;
 }
 
 void GameSession::addLog(const QString& line) {
@@ -122,6 +127,7 @@ void GameSession::playCell(int cell) {
                 showEvaluation();
         }
     }
+    followWithPerfectPlay();
     emit statusChanged();
 }
 
@@ -142,13 +148,20 @@ void GameSession::think(bool play) {
 void GameSession::computerMove() {
     clearMarks();
     if (!game.GameOver) think(true);
+    followWithPerfectPlay();
     emit statusChanged();
 }
 
-void GameSession::newGame() {
+// The empty board, no marks, an empty log.
+void GameSession::clearGame() {
     NewGame(game);
     clearAllMarks();
     clearLog();
+}
+
+void GameSession::newGame() {
+    clearGame();
+    followWithPerfectPlay();
     emit statusChanged();
 }
 
@@ -162,6 +175,7 @@ void GameSession::stepThroughRecord(bool back, bool all) {
             RecordForward(game, all);
         clearAllMarks();
         if (game.AnalyzeMode) showEvaluation();
+        followWithPerfectPlay();
     }
     emit statusChanged();
 }
@@ -184,10 +198,12 @@ void GameSession::stepToEnd() {
 
 // A new game with all six coins on random cells; no side may already hold a winning figure.
 void GameSession::randomStart() {
-    newGame();
+    clearGame();
+    emit statusChanged();
     PlaceRandomStart(game, *random);
     clearAllMarks();
     if (game.AnalyzeMode) showEvaluation();
+    followWithPerfectPlay();
     emit statusChanged();
 }
 
@@ -197,6 +213,15 @@ void GameSession::clearAllMarks() {
     marks.fill(std::nullopt);
     publishCells();
     if (hadMarks) emit marksChanged();
+}
+
+void GameSession::followWithPerfectPlay() {
+    if (!perfectPlay || game.GameOver) return;
+    const auto verdicts = SolvedCells(game);
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (const auto& verdict = verdicts[size_t(cell)])
+            marks[size_t(cell)] = Mark{Mark::Kind::Perfect, 0, game.SideToMove, *verdict};
+    if (publishCells()) emit marksChanged();
 }
 
 // Every empty cell's mark removed, unless the game is over.
@@ -233,6 +258,7 @@ void GameSession::markCells(Mark::Kind kind) {
 }
 
 void GameSession::hint() {
+    setPerfectPlay(false);
     toggleMarks(Mark::Kind::Hint);
 }
 
@@ -242,6 +268,7 @@ void GameSession::showEvaluation() {
 }
 
 void GameSession::eval() {
+    setPerfectPlay(false);
     showEvaluation();
 }
 
@@ -249,6 +276,7 @@ void GameSession::eval() {
 // switched off, it removes every mark.
 void GameSession::setAnalyzeMode(bool on) {
     if (game.AnalyzeMode == on) return;
+    if (on) setPerfectPlay(false);
     game.AnalyzeMode = on;
     emit optionChanged(Option::AnalyzeMode);
     if (!on) {
@@ -262,6 +290,62 @@ void GameSession::setAnalyzeMode(bool on) {
 void GameSession::writePerfectPlay() {
     if (!game.ExpertMode || game.GameOver) return;
     addLog(QString::fromStdString(PerfectPlayLine(game)));
+    addLog(QString::fromStdString(BestLineText(BestLine(game), game.SideToMove)));
+}
+
+// Switched on, the empty cells show their verdicts at once (and Analyze Mode goes off, whose
+// scores they would replace); switched off, the verdicts go.
+void GameSession::setPerfectPlay(bool on) {
+    if (perfectPlay == on || (on && !game.ExpertMode)) return;
+    perfectPlay = on;
+    emit optionChanged(Option::PerfectPlay);
+    if (on) {
+        setAnalyzeMode(false);
+        followWithPerfectPlay();
+    } else {
+        clearMarks();
+    }
+}
+
+void GameSession::togglePerfectPlay() {
+    setPerfectPlay(!perfectPlay);
+}
+
+void GameSession::reviewGame() {
+    if (!game.ExpertMode) return;
+    for (const std::string& line : ReviewLines(ReviewGame(game)))
+        addLog(QString::fromStdString(line));
+}
+
+std::optional<QString> GameSession::copyGame() {
+    if (!game.ExpertMode) return std::nullopt;
+    std::string why;
+    const auto text = GameText(game, why);
+    if (!text) {
+        addLog(QStringLiteral("Not copied: ") + QString::fromStdString(why));
+        return std::nullopt;
+    }
+    return QString::fromStdString(*text);
+}
+
+// The game of the text replaces the record and its position; "Ordered Coins" follows its rule
+// set as a click would. A text that is no game changes nothing but the log.
+void GameSession::pasteGame(const QString& text) {
+    if (!game.ExpertMode) return;
+    std::string why;
+    auto pasted = GameFromText(text.toStdString(), game, why);
+    if (!pasted) {
+        addLog(QStringLiteral("Not a game: ") + QString::fromStdString(why));
+        return;
+    }
+    const bool ordered = pasted->OrderedCoins;
+    pasted->OrderedCoins = game.OrderedCoins;
+    game = *pasted;
+    clearAllMarks();
+    setOrderedCoins(ordered);
+    if (game.AnalyzeMode) showEvaluation();
+    followWithPerfectPlay();
+    emit statusChanged();
 }
 
 // With expert mode off, puts the expert options back to their defaults, each in turn as its
@@ -274,6 +358,7 @@ void GameSession::updateExpertOptions() {
     setAnalyzeMode(false);
     setSetupMode(false);
     setShowLog(false);
+    setPerfectPlay(false);
 }
 
 void GameSession::setExpertMode(bool on) {
@@ -307,6 +392,7 @@ void GameSession::setOrderedCoins(bool on) {
     game.OrderedCoins = on;
     emit optionChanged(Option::OrderedCoins);
     resetLevel();
+    followWithPerfectPlay();
 }
 
 void GameSession::setSetupMode(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/solver.h"
 #include "game/game_state.h"
 #include "game/random_source.h"
 
@@ -11,13 +12,15 @@
 #include <memory>
 #include <optional>
 
-// A mark on an empty cell: the analysis's judgement of playing the next coin there, for the side
-// that was to move when it was written. A hint shows only the sign of the score.
+// A mark on an empty cell: the judgement of playing the next coin there, for the side that was
+// to move when it was written. A hint shows only the sign of the analysis's score, a score the
+// score itself, a perfect-play mark the solved verdict.
 struct Mark {
-    enum class Kind { Hint, Score };
+    enum class Kind { Hint, Score, Perfect };
     Kind kind = Kind::Hint;
     int32_t score = 0;
     int32_t side = Blue;
+    Verdict verdict{};
     bool operator==(const Mark&) const = default;
 };
 
@@ -67,7 +70,8 @@ public:
         SetupMode,
         DisplayLog,
     };
-    // The options, each mirrored by one control of the window.
+    // The options, each mirrored by one control of the window but the last, which the cells
+    // show: the perfect-play verdicts on the board.
     enum class Option {
         ExpertMode,
         BestMove,
@@ -75,7 +79,8 @@ public:
         OrderedCoins,
         AnalyzeMode,
         SetupMode,
-        ShowLog
+        ShowLog,
+        PerfectPlay,
     };
 
     // Without a seed the random source is seeded from the clock, as for a real game.
@@ -90,6 +95,11 @@ public:
     bool isEnabled(Control control) const;
     // Whether the log holds any line.
     bool logIsEmpty() const { return logEmpty; }
+    // Whether the empty cells show their perfect-play verdicts while the game goes on.
+    bool showsPerfectPlay() const { return perfectPlay; }
+    // The game as one line of text, for the clipboard; an expert's tool. Nothing (and a log line
+    // saying why) when the record cannot be written so that it reads back the same.
+    std::optional<QString> copyGame();
 
 public slots:
     // Playing: a click on a cell (the human's move and the computer's answer), "Move", "New".
@@ -106,8 +116,15 @@ public slots:
     void hint();
     void eval();
     void setAnalyzeMode(bool on);
-    // The perfect-play verdict of every empty cell, as a log line; an expert's tool.
+    // The expert's tools of the solved game, each only in expert mode: the perfect-play verdict
+    // of every empty cell and the best line, as log lines (S); the verdicts on the board,
+    // following every change of the position (P); the review of the record (V); a game read
+    // from its text (Ctrl+V).
     void writePerfectPlay();
+    void setPerfectPlay(bool on);
+    void togglePerfectPlay();
+    void reviewGame();
+    void pasteGame(const QString& text);
     // The options: each does nothing when the option already has that value.
     void setExpertMode(bool on);
     void setBestMove(bool on);
@@ -144,6 +161,7 @@ private:
     void addLog(const QString& line);
     void wholeMove(int cell, bool byComputer);
     void think(bool play);
+    void clearGame();
     void stepThroughRecord(bool back, bool all);
     void toggleMarks(Mark::Kind kind);
     void markCells(Mark::Kind kind);
@@ -152,14 +170,18 @@ private:
     void clearAllMarks();
     int unmarkedEmptyCells() const;
     void updateExpertOptions();
-    // Tells the listeners of every cell whose look has changed since it was last told.
-    void publishCells();
+    // The perfect-play marks written afresh for the position, while they are switched on.
+    void followWithPerfectPlay();
+    // Tells the listeners of every cell whose look has changed since it was last told; true when
+    // there was one.
+    bool publishCells();
 
     GameState game = StartUpState();
     std::unique_ptr<RandomSource> random;
     std::array<std::optional<Mark>, CellCount> marks{};
     std::array<CellShown, CellCount> published{};
     bool logEmpty = true;
+    bool perfectPlay = false;
 };
 
 Q_DECLARE_METATYPE(PlayedMove)

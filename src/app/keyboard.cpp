@@ -3,8 +3,11 @@
 // play the cells laid out like a keypad.
 
 #include "board_view.h"
+#include "log_panel.h"
 #include "main_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -52,8 +55,25 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         game->playCell(CellOfKeypadDigit(key - Qt::Key_0));
         return;
     }
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        game->pasteGame(QGuiApplication::clipboard()->text());
+        return;
+    }
+    // The expert's tools of the solved game.
     if (plain && key == Qt::Key_S) {
         game->writePerfectPlay();
+        return;
+    }
+    if (plain && key == Qt::Key_P) {
+        game->togglePerfectPlay();
+        return;
+    }
+    if (plain && key == Qt::Key_V) {
+        game->reviewGame();
         return;
     }
     for (const CommandKey& k : CommandKeys) {
@@ -63,4 +83,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The log's selection, as ever, or else the game as text.
+void MainWindow::copy() {
+    if (log->textCursor().hasSelection()) {
+        log->copy();
+        return;
+    }
+    if (const auto text = game->copyGame()) QGuiApplication::clipboard()->setText(*text);
 }

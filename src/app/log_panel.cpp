@@ -61,9 +61,11 @@ void LogPanel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LogPanel::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) ||
-        event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
-        event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    if (event->matches(QKeySequence::Copy) && !textCursor().hasSelection()) {
+        event->ignore(); // nothing to copy here: the window's copy
+    } else if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) ||
+               event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+               event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         QPlainTextEdit::keyPressEvent(event);
     } else if (event->key() == Qt::Key_Escape) {
         clearFocus();

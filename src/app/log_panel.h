@@ -25,8 +25,8 @@ signals:
 protected:
     // A double click with the left button empties the log.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // The panel keeps only the keys that read it (scrolling, copying, selecting all); every
-    // other key goes on to the window, and Escape leaves the panel.
+    // The panel keeps only the keys that read it (scrolling, copying a selection, selecting
+    // all); every other key goes on to the window, and Escape leaves the panel.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -184,6 +184,8 @@ void MainWindow::showOption(GameSession::Option option) {
     case Option::ShowLog:
         displayLogBox->setChecked(state.ShowLog);
         break;
+    case Option::PerfectPlay:
+        break; // no control shows it; the cells do
     }
 }
 

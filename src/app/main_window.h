@@ -66,6 +66,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Ctrl+C: the log's selection, or else the game as text, to the clipboard.
+    void copy();
     void createControls();
     void describeControls();
     void connectSession();
