@@ -13,10 +13,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -68,6 +70,7 @@ private slots:
     void levelBoxKeepsItsKeys();
     void keysWaitForTheComputer();
     void accessibleNames();
+    void tooltipsNameTheKeys();
     void drawnAtTwiceThePixels();
     void wholeAreaOfACheckBoxToggles();
     void levelBoxFrameFillsItsRectangle();
@@ -594,8 +597,8 @@ void TestWindow::logPanel() {
     win.setUp();
     win.play({"a3", "b3"});
     log->setFocus();
-    QTest::keyClicks(log->viewport(), "xyz");
-    QVERIFY(!log->toPlainText().contains("xyz"));
+    QTest::keyClicks(log->viewport(), "jkq"); // letters of no command
+    QVERIFY(!log->toPlainText().contains("jkq"));
     const QStringList captions = win.captions();
     QTest::mouseDClick(log->viewport(), Qt::MiddleButton); // only the left button's counts
     QVERIFY(!win.logLines().isEmpty());
@@ -642,6 +645,13 @@ void TestWindow::keys_data() {
     row("Ctrl+C copies the game", inside, Qt::Key_C, "copies", Qt::ControlModifier);
     row("Ctrl+V reads a game", inside, Qt::Key_V, "pastes", Qt::ControlModifier);
     row("Ctrl+Q closes the window", inside, Qt::Key_Q, "closes", Qt::ControlModifier);
+    row("O toggles Ordered Coins", inside, Qt::Key_O, "toggles chkOrder");
+    row("X toggles Expert Mode", inside, Qt::Key_X, "toggles chkExpert");
+    row("B toggles Best Move", inside, Qt::Key_B, "toggles chkOptimal");
+    row("A toggles Analyze Mode", inside, Qt::Key_A, "toggles chkAnalyze");
+    row("U toggles Setup Mode", inside, Qt::Key_U, "toggles chkSetup");
+    row("D toggles Display Log", inside, Qt::Key_D, "toggles chkDispLog");
+    row("F1 lists the keys", inside, Qt::Key_F1, "key list");
     row("a key of no command does nothing", inside, Qt::Key_X, "nothing");
 
     row("novice: a digit plays its cell", novice, Qt::Key_7, "plays a3");
@@ -658,6 +668,13 @@ void TestWindow::keys_data() {
     row("novice: Ctrl+C copies no game", novice, Qt::Key_C, "nothing", Qt::ControlModifier);
     row("novice: Ctrl+V reads no game", novice, Qt::Key_V, "nothing", Qt::ControlModifier);
     row("novice: N still starts a new game", novice, Qt::Key_N, "new game");
+    row("novice: O still toggles Ordered Coins", novice, Qt::Key_O, "toggles chkOrder");
+    row("novice: X switches Expert Mode on", novice, Qt::Key_X, "toggles chkExpert");
+    row("novice: B is disabled", novice, Qt::Key_B, "nothing");
+    row("novice: A is disabled", novice, Qt::Key_A, "nothing");
+    row("novice: U is disabled", novice, Qt::Key_U, "nothing");
+    row("novice: D is disabled", novice, Qt::Key_D, "nothing");
+    row("novice: F1 lists the keys", novice, Qt::Key_F1, "key list");
 
     row("won: S does nothing once the game is over", won, Qt::Key_S, "nothing");
     row("won: P shows nothing once the game is over", won, Qt::Key_P, "nothing");
@@ -691,6 +708,9 @@ void TestWindow::keys() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString pasted = "morvanel/1 ordered moves c1 c2";
     clipboard->setText(pasted);
+    QMap<QString, bool> checked;
+    for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
+        checked[box->objectName()] = box->isChecked();
 
     win.press(key, Qt::KeyboardModifiers(modifiers));
     const GameState& after = win.state();
@@ -762,6 +782,16 @@ void TestWindow::keys() {
         QCOMPARE(after.CoinPos[1], CellFromName("c1"));
         QCOMPARE(after.CoinPos[2], CellFromName("c2"));
         QCOMPARE(after.MoveNo, 3);
+    } else if (effect.startsWith("toggles ")) {
+        const QString name = effect.mid(8);
+        QCOMPARE(win.box(name.toLatin1().data())->isChecked(), !checked[name]);
+        QCOMPARE(OptionFault(win), QString());
+    } else if (effect == "key list") {
+        auto* list = win.w.findChild<QDialog*>("keyList");
+        QVERIFY(list && list->isVisible());
+        QVERIFY(list->findChild<QListWidget*>()->count() > 20);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
     } else if (effect == "closes") {
         QVERIFY(!win.w.isVisible());
     } else {
@@ -770,29 +800,36 @@ void TestWindow::keys() {
     QCOMPARE(ViewFault(win), QString());
 }
 
-// While the level box has the focus, digits, arrows and letters go into it; Escape or Return
-// leave it, and the keys work the window again. In the log, keys go on to the window.
+// L takes the focus into the level box, while it is enabled. There digits, arrows and letters
+// go into it; Return takes the level and keeps the focus, so that Down steps on from there, and
+// Escape leaves it, after which the keys work the window again. In the log, keys go on to the
+// window.
 void TestWindow::levelBoxKeepsItsKeys() {
-    for (const int leave : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
-        Window win;
-        win.setUp(2);
-        win.level()->setFocus();
-        win.level()->findChild<QLineEdit*>()->selectAll();
-        win.press(Qt::Key_5);
-        win.press(Qt::Key_Left);
-        win.press(Qt::Key_Home);
-        QCOMPARE(win.state().Level, 5);
-        QCOMPARE(win.state().MoveNo, 1); // no cell played
-        win.press(leave);
-        QVERIFY(!win.level()->hasFocus());
-        QCOMPARE(win.level()->text(), QString("5"));
-        win.press(Qt::Key_5);
-        QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
-        QCOMPARE(win.state().Level, 5);
-    }
-
     Window win;
+    win.press(Qt::Key_L); // the box is an expert's
+    QVERIFY(!win.level()->hasFocus());
     win.setUp(2);
+    win.press(Qt::Key_L);
+    QVERIFY(win.level()->hasFocus());
+    win.press(Qt::Key_2);
+    win.press(Qt::Key_5);
+    QCOMPARE(win.state().Level, 20);
+    win.press(Qt::Key_Left);
+    win.press(Qt::Key_Home);
+    QCOMPARE(win.state().MoveNo, 1); // no cell played, no step taken
+    win.press(Qt::Key_Return);
+    QVERIFY(win.level()->hasFocus());
+    QCOMPARE(win.level()->text(), QString("20"));
+    win.press(Qt::Key_Down);
+    QCOMPARE(win.state().Level, 19);
+    win.press(Qt::Key_Escape);
+    QVERIFY(!win.level()->hasFocus());
+    QCOMPARE(win.level()->text(), QString("19"));
+    win.press(Qt::Key_5);
+    QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
+    QCOMPARE(win.state().Level, 19);
+
+    win.click("btnNeu");
     win.play({"a3"});
     win.log()->setFocus();
     win.press(Qt::Key_Left);
@@ -884,6 +921,33 @@ void TestWindow::accessibleNames() {
     seen = nullptr;
     QAccessible::installUpdateHandler(previous);
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+}
+
+// A control's tooltip names it and its key, so that the keys can be found by pointing.
+void TestWindow::tooltipsNameTheKeys() {
+    Window win;
+    const std::pair<const char*, const char*> tips[] = {
+        {"btnNeu", "New (N)"},
+        {"btnZiehe", "Move (M)"},
+        {"btnHint", "Hint (H)"},
+        {"btnEval", "Eval (E)"},
+        {"btnZufall", "Random (R)"},
+        {"btnMoveToStart", "First move (Home)"},
+        {"btnMoveBack", "Step back (Left or Ctrl+Z)"},
+        {"btnMoveFwd", "Step forward (Right or Ctrl+Shift+Z)"},
+        {"btnMoveToEnd", "Last move (End)"},
+        {"chkOrder", "Ordered Coins (O)"},
+        {"chkExpert", "Expert Mode (X)"},
+        {"chkOptimal", "Best Move (B)"},
+        {"chkAnalyze", "Analyze Mode (A)"},
+        {"chkSetup", "Setup Mode (U)"},
+        {"chkDispLog", "Display Log (D)"},
+        {"spnLevel", "Level (search depth) (L)"},
+        {"cell0", "a3 (7)"},
+        {"cell8", "c1 (3)"},
+    };
+    for (const auto& [name, tip] : tips)
+        QCOMPARE(win.w.findChild<QWidget*>(name)->toolTip(), QString(tip));
 }
 
 namespace {

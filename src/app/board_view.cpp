@@ -57,6 +57,9 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
         button->setAutoRaise(false);
         button->setAccessibleDescription(
             QStringLiteral("Plays the next coin here (key %1)").arg(KeypadDigitOfCell(cell)));
+        button->setToolTip(QStringLiteral("%1 (%2)")
+                               .arg(QString::fromStdString(CellName(cell)))
+                               .arg(KeypadDigitOfCell(cell)));
         connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
         cells[size_t(cell)] = button;
         showCell(cell);

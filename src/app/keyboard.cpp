@@ -3,6 +3,8 @@
 // play the cells laid out like a keypad.
 
 #include "board_view.h"
+#include "key_list.h"
+#include "level_box.h"
 #include "log_panel.h"
 #include "main_window.h"
 
@@ -10,34 +12,53 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-namespace {
+#include <optional>
 
-// A key of a command, the control it stands for and the command itself.
-struct CommandKey {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    GameSession::Control control;
-    void (GameSession::*command)();
-};
+namespace {
 
 using Control = GameSession::Control;
 
-// Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record like undo and redo, whatever the
-// desktop's own key scheme says. The plain keys work with Shift too.
+// A key, the control it stands for (none for the expert's tools of the solved game, which
+// keep their own rule) and what it does to the session.
+struct CommandKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<Control> control;
+    void (*command)(GameSession&);
+};
+
+// The plain keys work with Shift too. Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the
+// record like undo and redo, whatever the desktop's own key scheme says. A check box's key
+// toggles it.
 const CommandKey CommandKeys[] = {
-    {Qt::Key_N, Qt::NoModifier, Control::New, &GameSession::newGame},
-    {Qt::Key_M, Qt::NoModifier, Control::Move, &GameSession::computerMove},
-    {Qt::Key_H, Qt::NoModifier, Control::Hint, &GameSession::hint},
-    {Qt::Key_E, Qt::NoModifier, Control::Eval, &GameSession::eval},
-    {Qt::Key_R, Qt::NoModifier, Control::Random, &GameSession::randomStart},
-    {Qt::Key_Left, Qt::NoModifier, Control::Back, &GameSession::stepBack},
-    {Qt::Key_Right, Qt::NoModifier, Control::Forward, &GameSession::stepForward},
-    {Qt::Key_Home, Qt::NoModifier, Control::ToStart, &GameSession::stepToStart},
-    {Qt::Key_End, Qt::NoModifier, Control::ToEnd, &GameSession::stepToEnd},
-    {Qt::Key_Z, Qt::ControlModifier, Control::Back, &GameSession::stepBack},
+    {Qt::Key_N, Qt::NoModifier, Control::New, [](GameSession& s) { s.newGame(); }},
+    {Qt::Key_M, Qt::NoModifier, Control::Move, [](GameSession& s) { s.computerMove(); }},
+    {Qt::Key_H, Qt::NoModifier, Control::Hint, [](GameSession& s) { s.hint(); }},
+    {Qt::Key_E, Qt::NoModifier, Control::Eval, [](GameSession& s) { s.eval(); }},
+    {Qt::Key_R, Qt::NoModifier, Control::Random, [](GameSession& s) { s.randomStart(); }},
+    {Qt::Key_Left, Qt::NoModifier, Control::Back, [](GameSession& s) { s.stepBack(); }},
+    {Qt::Key_Right, Qt::NoModifier, Control::Forward, [](GameSession& s) { s.stepForward(); }},
+    {Qt::Key_Home, Qt::NoModifier, Control::ToStart, [](GameSession& s) { s.stepToStart(); }},
+    {Qt::Key_End, Qt::NoModifier, Control::ToEnd, [](GameSession& s) { s.stepToEnd(); }},
+    {Qt::Key_Z, Qt::ControlModifier, Control::Back, [](GameSession& s) { s.stepBack(); }},
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Control::Forward,
-     &GameSession::stepForward},
-    {Qt::Key_Y, Qt::ControlModifier, Control::Forward, &GameSession::stepForward},
+     [](GameSession& s) { s.stepForward(); }},
+    {Qt::Key_Y, Qt::ControlModifier, Control::Forward, [](GameSession& s) { s.stepForward(); }},
+    {Qt::Key_O, Qt::NoModifier, Control::OrderedCoins,
+     [](GameSession& s) { s.setOrderedCoins(!s.state().OrderedCoins); }},
+    {Qt::Key_X, Qt::NoModifier, Control::ExpertMode,
+     [](GameSession& s) { s.setExpertMode(!s.state().ExpertMode); }},
+    {Qt::Key_B, Qt::NoModifier, Control::BestMove,
+     [](GameSession& s) { s.setBestMove(!s.state().BestMove); }},
+    {Qt::Key_A, Qt::NoModifier, Control::AnalyzeMode,
+     [](GameSession& s) { s.setAnalyzeMode(!s.state().AnalyzeMode); }},
+    {Qt::Key_U, Qt::NoModifier, Control::SetupMode,
+     [](GameSession& s) { s.setSetupMode(!s.state().SetupMode); }},
+    {Qt::Key_D, Qt::NoModifier, Control::DisplayLog,
+     [](GameSession& s) { s.setShowLog(!s.state().ShowLog); }},
+    {Qt::Key_S, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.writePerfectPlay(); }},
+    {Qt::Key_P, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.togglePerfectPlay(); }},
+    {Qt::Key_V, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.reviewGame(); }},
 };
 
 } // namespace
@@ -63,23 +84,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         game->pasteGame(QGuiApplication::clipboard()->text());
         return;
     }
-    // The expert's tools of the solved game.
-    if (plain && key == Qt::Key_S) {
-        game->writePerfectPlay();
+    if (plain && key == Qt::Key_L) {
+        if (game->isEnabled(Control::Level)) {
+            levelBox->setFocus(Qt::ShortcutFocusReason);
+            levelBox->selectAll();
+        }
         return;
     }
-    if (plain && key == Qt::Key_P) {
-        game->togglePerfectPlay();
-        return;
-    }
-    if (plain && key == Qt::Key_V) {
-        game->reviewGame();
+    if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        showKeys();
         return;
     }
     for (const CommandKey& k : CommandKeys) {
         const bool matches = k.modifiers == Qt::NoModifier ? plain : modifiers == k.modifiers;
         if (key != k.key || !matches) continue;
-        if (game->isEnabled(k.control)) (game->*k.command)();
+        if (!k.control || game->isEnabled(*k.control)) k.command(*game);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -92,4 +111,10 @@ void MainWindow::copy() {
         return;
     }
     if (const auto text = game->copyGame()) QGuiApplication::clipboard()->setText(*text);
+}
+
+void MainWindow::showKeys() {
+    auto* keys = new KeyListDialog(this);
+    keys->setAttribute(Qt::WA_DeleteOnClose);
+    keys->open();
 }

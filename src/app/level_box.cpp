@@ -25,16 +25,15 @@ LevelBox::LevelBox(QWidget* parent) : QSpinBox(parent) {
 }
 
 void LevelBox::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         clearFocus();
         return;
-    default:
-        QSpinBox::keyPressEvent(event);
     }
+    QSpinBox::keyPressEvent(event);
+    // A spin box keeps the focus on Return, the level it took shown, so that Up and Down go on
+    // stepping it; the key goes no further.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 QValidator::State LevelBox::validate(QString&, int&) const {

@@ -18,7 +18,8 @@ public:
     explicit LevelBox(QWidget* parent);
 
 protected:
-    // Escape and Return leave the box, which then shows the level it holds.
+    // Return shows the level the text stands for and keeps the focus; Escape leaves the box,
+    // which then shows the level it holds.
     void keyPressEvent(QKeyEvent* event) override;
     QValidator::State validate(QString& text, int& pos) const override;
     int valueFromText(const QString& text) const override;

@@ -194,47 +194,47 @@ void MainWindow::showEnabled() {
         control->setEnabled(game->isEnabled(rule));
 }
 
-// What a screen reader says of each control beyond its caption, with the key that works it;
-// the board view names the cells and the next coin itself.
+// What a screen reader says of each control beyond its caption, and the key that works it,
+// which its tooltip names too ("New (N)"); the board view describes the cells itself.
 void MainWindow::describeControls() {
-    const auto describe = [](QWidget* control, const QString& name, const QString& description) {
-        control->setAccessibleName(name);
-        control->setAccessibleDescription(description);
+    struct Description {
+        QWidget* control;
+        const char* name;
+        const char* keys; // nullptr: the control has no key
+        const char* description;
     };
-    describe(orderedCoinsBox, QStringLiteral("Ordered Coins"),
-             QStringLiteral("Only a side's three coins in order win: 1-3-5 or 2-4-6, the middle "
-                            "coin in the middle"));
-    describe(toStartButton, QStringLiteral("First move"),
-             QStringLiteral("Back to the start of the game (Home)"));
-    describe(backButton, QStringLiteral("Step back"),
-             QStringLiteral("Takes back one move (Left or Ctrl+Z)"));
-    describe(forwardButton, QStringLiteral("Step forward"),
-             QStringLiteral("Replays one move (Right or Ctrl+Shift+Z)"));
-    describe(toEndButton, QStringLiteral("Last move"),
-             QStringLiteral("Forward to the last move played (End)"));
-    describe(moveButton, QStringLiteral("Move"),
-             QStringLiteral("The computer plays the next move (M)"));
-    describe(hintButton, QStringLiteral("Hint"),
-             QStringLiteral("Marks each empty cell: plus wins, minus loses (H)"));
-    describe(newButton, QStringLiteral("New"), QStringLiteral("Starts a new game (N)"));
-    describe(randomButton, QStringLiteral("Random"),
-             QStringLiteral("Starts a game with all six coins on random cells (R)"));
-    describe(log, QStringLiteral("Game log"),
-             QStringLiteral("The computer's moves and analysis; a double click empties it"));
-    describe(expertModeBox, QStringLiteral("Expert Mode"),
-             QStringLiteral("Unlocks the analysis tools and the options below"));
-    describe(bestMoveBox, QStringLiteral("Best Move"),
-             QStringLiteral("The computer picks only among its best-scored cells"));
-    describe(levelBox, QStringLiteral("Level (search depth)"),
-             QStringLiteral("How many plies deep the computer looks, 1 to 20"));
-    describe(levelLabel, QStringLiteral("Level"),
-             QStringLiteral("Puts the level back to its default"));
-    describe(evalButton, QStringLiteral("Eval"),
-             QStringLiteral("Writes each empty cell's score into it (E)"));
-    describe(analyzeModeBox, QStringLiteral("Analyze Mode"),
-             QStringLiteral("Keeps the scores on display after every move"));
-    describe(setupModeBox, QStringLiteral("Setup Mode"),
-             QStringLiteral("The computer does not answer: you move both sides"));
-    describe(displayLogBox, QStringLiteral("Display Log"),
-             QStringLiteral("The log shows every move the computer examines"));
+    const Description descriptions[] = {
+        {orderedCoinsBox, "Ordered Coins", "O",
+         "Only a side's three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle"},
+        {toStartButton, "First move", "Home", "Back to the start of the game"},
+        {backButton, "Step back", "Left or Ctrl+Z", "Takes back one move"},
+        {forwardButton, "Step forward", "Right or Ctrl+Shift+Z", "Replays one move"},
+        {toEndButton, "Last move", "End", "Forward to the last move played"},
+        {moveButton, "Move", "M", "The computer plays the next move"},
+        {hintButton, "Hint", "H", "Marks each empty cell: plus wins, minus loses"},
+        {newButton, "New", "N", "Starts a new game"},
+        {randomButton, "Random", "R", "Starts a game with all six coins on random cells"},
+        {log, "Game log", nullptr, "The computer's moves and analysis; a double click empties it"},
+        {expertModeBox, "Expert Mode", "X", "Unlocks the analysis tools and the options below"},
+        {bestMoveBox, "Best Move", "B", "The computer picks only among its best-scored cells"},
+        {levelBox, "Level (search depth)", "L", "How many plies deep the computer looks, 1 to 20"},
+        {levelLabel, "Level", nullptr, "Puts the level back to its default"},
+        {evalButton, "Eval", "E", "Writes each empty cell's score into it"},
+        {analyzeModeBox, "Analyze Mode", "A", "Keeps the scores on display after every move"},
+        {setupModeBox, "Setup Mode", "U", "The computer does not answer: you move both sides"},
+        {displayLogBox, "Display Log", "D", "The log shows every move the computer examines"},
+    };
+    for (const Description& d : descriptions) {
+        const QString name = QString::fromUtf8(d.name);
+        const QString description = QString::fromUtf8(d.description);
+        d.control->setAccessibleName(name);
+        if (d.keys) {
+            const QString keys = QStringLiteral(" (%1)").arg(QLatin1String(d.keys));
+            d.control->setAccessibleDescription(description + keys);
+            d.control->setToolTip(name + keys);
+        } else {
+            d.control->setAccessibleDescription(description);
+            d.control->setToolTip(name + QStringLiteral(": ") + description);
+        }
+    }
 }

@@ -68,6 +68,8 @@ protected:
 private:
     // Ctrl+C: the log's selection, or else the game as text, to the clipboard.
     void copy();
+    // F1: the list of every key.
+    void showKeys();
     void createControls();
     void describeControls();
     void connectSession();
