@@ -4,6 +4,7 @@
 #include "engine/study.h"
 #include "game/win.h"
 #include "game_session.h"
+#include "narrator.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>
@@ -116,6 +117,7 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
         } else {
             QFAIL(qPrintable("unknown word in script: " + word));
         }
+        QCoreApplication::processEvents(); // the end of a command, as the event loop sees it
     }
 }
 
@@ -162,6 +164,9 @@ private slots:
     void perfectPlayFollowsThePosition();
     void reviewOfTheRecord();
     void copyAndPaste();
+    void narration_data();
+    void narration();
+    void boardInWords();
 };
 
 void TestSession::commands_data() {
@@ -544,6 +549,80 @@ void TestSession::copyAndPaste() {
     QVERIFY(!session.copyGame());
     session.pasteGame("morvanel/1 ordered");
     QVERIFY(!session.state().OrderedCoins); // an expert's tool
+}
+
+void TestSession::narration_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("said");
+
+    const QString coin5 = "+expert +setup level=1 a3 b3 b2 c3"; // Blue's coin 5 wins on c1
+    QTest::newRow("a move and the computer's answer in one announcement, then whose move it is")
+        << "+expert level=1 | b2"
+        << QStringList{"Blue coin 1 to b2. Red coin 2 to a3. Blue to move, coin 3."};
+    QTest::newRow("a relocated coin says where it comes from")
+        << "+expert +setup a3 b3 a2 b2 c1 c2 | b1"
+        << QStringList{"Blue coin 1 from a3 to b1. Red to move, coin 2."};
+    QTest::newRow("a won game is told once")
+        << coin5 + " | c1" << QStringList{"Blue coin 5 to c1. Blue has won!"};
+    QTest::newRow("a digit on a coin says whose coin holds the cell")
+        << coin5 + " | b2" << QStringList{"b2 is taken by Blue coin 3."};
+    QTest::newRow("a digit once the game is over says how to go on")
+        << coin5 + " c1 | a2" << QStringList{"The game is over; N starts a new one."};
+    QTest::newRow("New, a record step and Random say the position they show")
+        << coin5 + " | back new random"
+        << QStringList{"Move 4, Red to move, coin 4.", "New game. Move 1, Blue to move, coin 1.",
+                       "Random start. Move 1, Blue to move, coin 1."};
+    QTest::newRow("stepping to a won end says who has won")
+        << coin5 + " c1 back | forward" << QStringList{"Move 6, Blue has won."};
+    QTest::newRow("hints in words")
+        << coin5 + " | hint" << QStringList{"Hints for Blue: wins c1; undecided a2 a1 b1 c2."};
+    QTest::newRow("scores in words") << "+expert +setup level=2 a3 b3 b2 | eval"
+                                     << QStringList{"Scores for Red: a2 -98, a1 -98, b1 -98, "
+                                                    "c3 -98, c2 -98, c1 0."};
+    QTest::newRow("marks taken away") << coin5 + " hint | hint" << QStringList{"Marks removed."};
+    QTest::newRow("the scores of Analyze Mode follow the move")
+        << "+expert +setup level=1 a3 b3 +analyze | c1"
+        << QStringList{"Blue coin 3 to c1. Red to move, coin 4. Scores for Red: a2 0, a1 0, b2 0, "
+                       "b1 0, c3 0, c2 0."};
+    QTest::newRow("the options say their new state, the level only with another")
+        << "+expert level=5 | +ordered -expert level=7"
+        << QStringList{"Ordered Coins on. Level 17.", "Expert Mode off."};
+    QTest::newRow("perfect play on the board") << "+expert | p"
+                                               << QStringList{"Perfect play on the board on. "
+                                                              "Perfect play: win in 13 with a2 b3 "
+                                                              "b1 c2; draw with a3 a1 b2 c3 c1."};
+    QTest::newRow("a game that cannot be copied says why")
+        << "+expert +setup +ordered b3 a2 a3 b2 c3 c1 -ordered | copy"
+        << QStringList{"Not copied: under the rules now selected, move 6 (c1) comes after the game "
+                       "was won"};
+}
+
+// What a screen reader is told after each command, with the focus where it was.
+void TestSession::narration() {
+    QFETCH(QString, script);
+    QFETCH(QStringList, said);
+    Played game;
+    QStringList announcements;
+    Narrator narrator(
+        game.session, [&](const QString& text) { announcements << text; }, nullptr);
+    const QStringList parts = script.split(" | ");
+    Run(game.session, game.listener, parts[0]);
+    announcements.clear();
+    Run(game.session, game.listener, parts[1]);
+    QCOMPARE(announcements, said);
+}
+
+// W says the whole board, row by row, and whose move it is.
+void TestSession::boardInWords() {
+    Played game;
+    Run(game.session, game.listener, "+expert +setup b2 a3 b3");
+    QCOMPARE(Narrator::BoardSentence(game.session),
+             QString("a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 empty, b2 Blue coin 1, c2 "
+                     "empty; a1 empty, b1 empty, c1 empty; Red to move, coin 4."));
+    Run(game.session, game.listener, "c1 b1"); // Blue's b column
+    QCOMPARE(Narrator::BoardSentence(game.session),
+             QString("a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 empty, b2 Blue coin 1, c2 "
+                     "empty; a1 empty, b1 Blue coin 5, c1 Red coin 4; Blue has won."));
 }
 
 QTEST_MAIN(TestSession)

@@ -900,8 +900,8 @@ void TestWindow::accessibleNames() {
 
     // Red must block c1; at level 2 every other cell loses at once.
     win.click("btnHint");
-    QCOMPARE(AccessibleName(win.cell("a2")), QString("a2, empty, marked -"));
-    QCOMPARE(AccessibleName(win.cell("c1")), QString("c1, empty, marked undecided"));
+    QCOMPARE(AccessibleName(win.cell("a2")), QString("a2, empty, loses"));
+    QCOMPARE(AccessibleName(win.cell("c1")), QString("c1, empty, undecided"));
     win.click("btnHint");
     win.click("btnEval");
     QCOMPARE(AccessibleName(win.cell("a2")), QString("a2, empty, score -98"));

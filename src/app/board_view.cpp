@@ -37,9 +37,9 @@ QString Spoken(const CellShown& shown) {
     if (mark.kind == Mark::Kind::Score) return QStringLiteral("empty, score %1").arg(mark.score);
     if (mark.kind == Mark::Kind::Perfect)
         return QStringLiteral("empty, ") + QString::fromStdString(VerdictWords(mark.verdict));
-    if (mark.score > 0) return QStringLiteral("empty, marked +");
-    if (mark.score < 0) return QStringLiteral("empty, marked -");
-    return QStringLiteral("empty, marked undecided");
+    if (mark.score > 0) return QStringLiteral("empty, wins");
+    if (mark.score < 0) return QStringLiteral("empty, loses");
+    return QStringLiteral("empty, undecided");
 }
 
 } // namespace

@@ -93,6 +93,11 @@ void GameSession::addLog(const QString& line) {
     emit logLine(line);
 }
 
+void GameSession::tell(const QString& line) {
+    addLog(line);
+    emit told(line);
+}
+
 void GameSession::clearLog() {
     logEmpty = true;
     emit logCleared();
@@ -118,7 +123,9 @@ void GameSession::wholeMove(int cell, bool byComputer) {
 
 void GameSession::playCell(int cell) {
     clearMarks();
-    if (!game.GameOver && BoardAt(game, cell) == 0) {
+    if (game.GameOver || BoardAt(game, cell) != 0) {
+        emit cellRefused(cell);
+    } else {
         wholeMove(cell, false);
         if (!game.GameOver) {
             if (!game.SetupMode)
@@ -163,6 +170,7 @@ void GameSession::newGame() {
     clearGame();
     followWithPerfectPlay();
     emit statusChanged();
+    emit positionShown(PositionChange::NewGame);
 }
 
 // One step or all the way, back or forward, the board drawn afresh; when the record cannot be
@@ -176,6 +184,7 @@ void GameSession::stepThroughRecord(bool back, bool all) {
         clearAllMarks();
         if (game.AnalyzeMode) showEvaluation();
         followWithPerfectPlay();
+        emit positionShown(PositionChange::RecordStep);
     }
     emit statusChanged();
 }
@@ -205,6 +214,7 @@ void GameSession::randomStart() {
     if (game.AnalyzeMode) showEvaluation();
     followWithPerfectPlay();
     emit statusChanged();
+    emit positionShown(PositionChange::RandomStart);
 }
 
 // Every mark removed and every cell shown as the position has it.
@@ -289,8 +299,8 @@ void GameSession::setAnalyzeMode(bool on) {
 
 void GameSession::writePerfectPlay() {
     if (!game.ExpertMode || game.GameOver) return;
-    addLog(QString::fromStdString(PerfectPlayLine(game)));
-    addLog(QString::fromStdString(BestLineText(BestLine(game), game.SideToMove)));
+    tell(QString::fromStdString(PerfectPlayLine(game)));
+    tell(QString::fromStdString(BestLineText(BestLine(game), game.SideToMove)));
 }
 
 // Switched on, the empty cells show their verdicts at once (and Analyze Mode goes off, whose
@@ -314,7 +324,7 @@ void GameSession::togglePerfectPlay() {
 void GameSession::reviewGame() {
     if (!game.ExpertMode) return;
     for (const std::string& line : ReviewLines(ReviewGame(game)))
-        addLog(QString::fromStdString(line));
+        tell(QString::fromStdString(line));
 }
 
 std::optional<QString> GameSession::copyGame() {
@@ -322,7 +332,7 @@ std::optional<QString> GameSession::copyGame() {
     std::string why;
     const auto text = GameText(game, why);
     if (!text) {
-        addLog(QStringLiteral("Not copied: ") + QString::fromStdString(why));
+        tell(QStringLiteral("Not copied: ") + QString::fromStdString(why));
         return std::nullopt;
     }
     return QString::fromStdString(*text);
@@ -335,7 +345,7 @@ void GameSession::pasteGame(const QString& text) {
     std::string why;
     auto pasted = GameFromText(text.toStdString(), game, why);
     if (!pasted) {
-        addLog(QStringLiteral("Not a game: ") + QString::fromStdString(why));
+        tell(QStringLiteral("Not a game: ") + QString::fromStdString(why));
         return;
     }
     const bool ordered = pasted->OrderedCoins;
@@ -346,6 +356,7 @@ void GameSession::pasteGame(const QString& text) {
     if (game.AnalyzeMode) showEvaluation();
     followWithPerfectPlay();
     emit statusChanged();
+    emit positionShown(PositionChange::GameRead);
 }
 
 // With expert mode off, puts the expert options back to their defaults, each in turn as its

@@ -70,6 +70,8 @@ public:
         SetupMode,
         DisplayLog,
     };
+    // How a position came to be shown other than by a move.
+    enum class PositionChange { NewGame, RecordStep, RandomStart, GameRead };
     // The options, each mirrored by one control of the window but the last, which the cells
     // show: the perfect-play verdicts on the board.
     enum class Option {
@@ -152,6 +154,14 @@ signals:
     void moveMade(const PlayedMove& move);
     // The move just played won the game for `side`.
     void gameWon(int32_t side);
+    // A click on the cell played nothing: it holds a coin, or the game is over.
+    void cellRefused(int cell);
+    // A new game, a step through the record, a random start or a game read from its text now
+    // shows its position.
+    void positionShown(GameSession::PositionChange how);
+    // A line of the log that answers the player's request and is meant to be read at once: an
+    // expert tool's result, or why a text could not be copied or read.
+    void told(const QString& line);
     // The system's alert sound, as a game is won.
     void alert();
 
@@ -159,6 +169,8 @@ private:
     class ProgressLog;
 
     void addLog(const QString& line);
+    // A log line that answers the player (see told).
+    void tell(const QString& line);
     void wholeMove(int cell, bool byComputer);
     void think(bool play);
     void clearGame();

@@ -7,6 +7,7 @@
 #include "level_box.h"
 #include "log_panel.h"
 #include "main_window.h"
+#include "narrator.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -89,6 +90,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
             levelBox->setFocus(Qt::ShortcutFocusReason);
             levelBox->selectAll();
         }
+        return;
+    }
+    if (plain && key == Qt::Key_W) {
+        narrator->sayBoard();
         return;
     }
     if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {

@@ -9,6 +9,7 @@
 #include "level_box.h"
 #include "log_panel.h"
 #include "look.h"
+#include "narrator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,8 @@
 #include <QPushButton>
 
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }) {
+    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }),
+      voice([](const QString&) {}) {
     createControls();
     describeControls();
     connectSession();
@@ -152,6 +154,8 @@ void MainWindow::connectSession() {
     connect(game, &GameSession::logLine, log, &LogPanel::AddLog);
     connect(game, &GameSession::logCleared, log, &LogPanel::ClearLog);
     connect(game, &GameSession::alert, this, [this] { beep(); });
+    narrator = new Narrator(
+        *game, [this](const QString& text) { voice(text); }, this);
     connect(game, &GameSession::optionChanged, this, &MainWindow::showOption);
     connect(game, &GameSession::statusChanged, this, &MainWindow::showEnabled);
     showEnabled();

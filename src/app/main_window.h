@@ -39,6 +39,7 @@
 #include <vector>
 
 class BoardView;
+class Narrator;
 class ClickableLabel;
 class LevelBox;
 class LogPanel;
@@ -60,6 +61,8 @@ public:
 
     // The system alert sound played when a game is won; tests count it instead.
     void setBeep(std::function<void()> sound) { beep = std::move(sound); }
+    // Where the announcements for a screen reader go; tests keep them instead.
+    void setVoice(std::function<void(const QString&)> speak) { voice = std::move(speak); }
 
 protected:
     // The keyboard (keyboard.cpp): the keys of the commands and of the cells.
@@ -84,7 +87,9 @@ private:
     void showEnabled();
 
     GameSession* game = nullptr;
+    Narrator* narrator = nullptr;
     std::function<void()> beep;
+    std::function<void(const QString&)> voice;
     // The controls whose enabled state follows the game, with the rule each follows.
     std::vector<std::pair<QWidget*, GameSession::Control>> ruled;
 

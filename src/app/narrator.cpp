@@ -1,0 +1,212 @@
+#include "narrator.h"
+
+#include "engine/solver.h"
+#include "game/game_text.h"
+
+#include <QTimer>
+
+namespace {
+
+QString Side(int32_t side) {
+    return QLatin1String(SideName(side));
+}
+
+QString Cell(int cell) {
+    return QString::fromStdString(CellName(cell));
+}
+
+QString OnOff(bool on) {
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+} // namespace
+
+Narrator::Narrator(const GameSession& session, Voice voice, QObject* parent)
+    : QObject(parent), session(session), voice(std::move(voice)) {
+    connect(&session, &GameSession::moveMade, this, &Narrator::onMove);
+    connect(&session, &GameSession::gameWon, this,
+            [this](int32_t side) { say(Side(side) + QStringLiteral(" has won!")); });
+    connect(&session, &GameSession::cellRefused, this, &Narrator::onRefused);
+    connect(&session, &GameSession::positionShown, this, &Narrator::onPosition);
+    connect(&session, &GameSession::optionChanged, this, &Narrator::onOption);
+    connect(&session, &GameSession::told, this, &Narrator::say);
+    connect(&session, &GameSession::marksChanged, this, [this] {
+        marked = true;
+        schedule();
+    });
+}
+
+QString Narrator::MoveSentence(const PlayedMove& move) {
+    const QString from = move.from == -1 ? QString() : QStringLiteral(" from ") + Cell(move.from);
+    return QStringLiteral("%1 coin %2%3 to %4.")
+        .arg(Side(move.side))
+        .arg(move.coin)
+        .arg(from, Cell(move.to));
+}
+
+QString Narrator::TurnSentence(const GameState& state) {
+    return QStringLiteral("%1 to move, coin %2.").arg(Side(state.SideToMove)).arg(state.NextCoin);
+}
+
+QString Narrator::PositionSentence(const GameState& state) {
+    const QString move = QStringLiteral("Move %1, ").arg(state.MoveNo);
+    if (state.GameOver) return move + Side(-state.SideToMove) + QStringLiteral(" has won.");
+    return move + TurnSentence(state);
+}
+
+QString Narrator::BoardSentence(const GameSession& session) {
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column) {
+            const int cell = column * 3 + row;
+            const int coin = session.shown(cell).coin;
+            cells << Cell(cell) +
+                         (coin ? QStringLiteral(" %1 coin %2").arg(Side(CoinOwner(coin))).arg(coin)
+                               : QStringLiteral(" empty"));
+        }
+        rows << cells.join(QStringLiteral(", "));
+    }
+    const GameState& state = session.state();
+    const QString turn = state.GameOver ? Side(-state.SideToMove) + QStringLiteral(" has won.")
+                                        : TurnSentence(state);
+    return rows.join(QStringLiteral("; ")) + QStringLiteral("; ") + turn;
+}
+
+// The marks of the empty cells in one sentence: "Hints for Blue: wins a2 b3; loses a3;
+// undecided b2.", "Scores for Red: a3 87, b1 0.", or the perfect-play line.
+QString Narrator::MarksSentence(const GameSession& session) {
+    std::array<std::optional<Verdict>, CellCount> verdicts{};
+    QStringList wins, losses, undecided, scores;
+    std::optional<Mark> any;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const std::optional<Mark> mark = session.shown(cell).mark;
+        if (!mark) continue;
+        any = mark;
+        switch (mark->kind) {
+        case Mark::Kind::Hint:
+            (mark->score > 0 ? wins : mark->score < 0 ? losses : undecided) << Cell(cell);
+            break;
+        case Mark::Kind::Score:
+            scores << Cell(cell) + QStringLiteral(" %1").arg(mark->score);
+            break;
+        case Mark::Kind::Perfect:
+            verdicts[size_t(cell)] = mark->verdict;
+            break;
+        }
+    }
+    if (!any) return {};
+    if (any->kind == Mark::Kind::Perfect)
+        return QString::fromStdString(PerfectPlayText(verdicts)) + QLatin1Char('.');
+    if (any->kind == Mark::Kind::Score)
+        return QStringLiteral("Scores for %1: %2.")
+            .arg(Side(any->side), scores.join(QStringLiteral(", ")));
+    QStringList groups;
+    const std::pair<const char*, const QStringList*> kinds[] = {
+        {"wins", &wins}, {"loses", &losses}, {"undecided", &undecided}};
+    for (const auto& [word, cells] : kinds)
+        if (!cells->isEmpty())
+            groups << QLatin1String(word) + QLatin1Char(' ') + cells->join(QLatin1Char(' '));
+    return QStringLiteral("Hints for %1: %2.")
+        .arg(Side(any->side), groups.join(QStringLiteral("; ")));
+}
+
+void Narrator::sayBoard() {
+    say(BoardSentence(session));
+}
+
+void Narrator::say(const QString& sentence) {
+    pending << sentence;
+    schedule();
+}
+
+void Narrator::onMove(const PlayedMove& move) {
+    moved = true;
+    say(MoveSentence(move));
+}
+
+void Narrator::onRefused(int cell) {
+    const GameState& state = session.state();
+    if (state.GameOver) {
+        say(QStringLiteral("The game is over; N starts a new one."));
+        return;
+    }
+    const int coin = session.shown(cell).coin;
+    say(QStringLiteral("%1 is taken by %2 coin %3.")
+            .arg(Cell(cell), Side(CoinOwner(coin)))
+            .arg(coin));
+}
+
+void Narrator::onPosition(GameSession::PositionChange how) {
+    using Change = GameSession::PositionChange;
+    positioned = true;
+    const QString opening = how == Change::NewGame       ? QStringLiteral("New game. ")
+                            : how == Change::RandomStart ? QStringLiteral("Random start. ")
+                            : how == Change::GameRead    ? QStringLiteral("Game read. ")
+                                                         : QString();
+    say(opening + PositionSentence(session.state()));
+}
+
+void Narrator::onOption(GameSession::Option option) {
+    if (!options.contains(option)) options << option;
+    schedule();
+}
+
+// Runs once the command that made the first announcement is over and control is back in the
+// event loop.
+void Narrator::schedule() {
+    if (scheduled) return;
+    scheduled = true;
+    QTimer::singleShot(0, this, &Narrator::flush);
+}
+
+void Narrator::flush() {
+    using Option = GameSession::Option;
+    const GameState& state = session.state();
+    QStringList parts = pending;
+    if (moved && !positioned && !state.GameOver) parts << TurnSentence(state);
+
+    // The options as they are now; the level only as the consequence of another.
+    const bool levelAlone = options == QList<Option>{Option::Level};
+    for (const Option option : options) {
+        switch (option) {
+        case Option::ExpertMode:
+            parts << QStringLiteral("Expert Mode %1.").arg(OnOff(state.ExpertMode));
+            break;
+        case Option::BestMove:
+            parts << QStringLiteral("Best Move %1.").arg(OnOff(state.BestMove));
+            break;
+        case Option::Level:
+            if (!levelAlone) parts << QStringLiteral("Level %1.").arg(state.Level);
+            break;
+        case Option::OrderedCoins:
+            parts << QStringLiteral("Ordered Coins %1.").arg(OnOff(state.OrderedCoins));
+            break;
+        case Option::AnalyzeMode:
+            parts << QStringLiteral("Analyze Mode %1.").arg(OnOff(state.AnalyzeMode));
+            break;
+        case Option::SetupMode:
+            parts << QStringLiteral("Setup Mode %1.").arg(OnOff(state.SetupMode));
+            break;
+        case Option::ShowLog:
+            parts << QStringLiteral("Display Log %1.").arg(OnOff(state.ShowLog));
+            break;
+        case Option::PerfectPlay:
+            parts << QStringLiteral("Perfect play on the board %1.")
+                         .arg(OnOff(session.showsPerfectPlay()));
+            break;
+        }
+    }
+    if (marked) {
+        const QString marks = MarksSentence(session);
+        if (!marks.isEmpty())
+            parts << marks;
+        else if (parts.isEmpty())
+            parts << QStringLiteral("Marks removed.");
+    }
+
+    pending.clear();
+    options.clear();
+    moved = positioned = marked = scheduled = false;
+    if (!parts.isEmpty()) voice(parts.join(QLatin1Char(' ')));
+}
