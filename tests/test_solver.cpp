@@ -3,6 +3,7 @@
 
 #include "engine/analysis.h"
 #include "engine/solver.h"
+#include "game/moves.h"
 #include "game/random_start.h"
 #include "game/win.h"
 #include "reference/plain_solver.h"
@@ -151,7 +152,7 @@ void TestSolver::verdictOrderAndText() {
     QCOMPARE(QString::fromStdString(VerdictText(worse)), worseText);
 }
 
-// Each position is built afresh, its moves are made with PlaceCoin and judged with CheckWin, and
+// Each position is built afresh, its moves are made with ForEachMove and judged with CheckWin, and
 // its value must be the best of its moves' values read from the table; the positions must fill
 // the table's numbering exactly once. A table that passes this holds the game's values: the
 // ply counts fall by one along each forced line, so no win or loss is made up, and a position
@@ -180,17 +181,11 @@ void TestSolver::everyValueFollowsFromItsMoves() {
         if (table.IsOver(index)) return;
 
         std::optional<Verdict> best;
-        const int from = s.CoinPos[s.NextCoin];
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (BoardAt(s, cell) != 0) continue;
-            BoardAt(s, cell) = mover;
-            PlaceCoin(s, from, cell);
+        ForEachMove(s, [&](int) {
             const Verdict move =
                 CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(SolutionTable::IndexOf(s)));
-            BoardAt(s, cell) = 0;
-            TakeBackCoin(s, from, mover);
             if (!best || Better(move, *best)) best = move;
-        }
+        });
         if (!(table.ValueAt(index) == *best))
             fault = Describe(s) + ": " + VerdictText(table.ValueAt(index)) +
                     " where its moves make " + VerdictText(*best);

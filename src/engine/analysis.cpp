@@ -12,7 +12,6 @@ void AnalyseRoot(GameState& state, bool play, AnalysisLog& log, const PassObserv
     for (int cell = 0; cell < CellCount; ++cell)
         state.RootEval[cell] = BoardAt(state, cell) != 0 ? occupied : 0;
     if (state.ShowLog && !log.IsEmpty()) log.AddLog("");
-    const int from = state.CoinPos[state.NextCoin];
     const int32_t side = state.SideToMove;
     bool winFound = false;
 
@@ -27,13 +26,11 @@ void AnalyseRoot(GameState& state, bool play, AnalysisLog& log, const PassObserv
             }
             if (state.RootEval[cell] != 0) continue;
             state.NodeCount += 1;
-            BoardAt(state, cell) = side;
-            PlaceCoin(state, from, cell);
-            const int32_t score = CheckWin(state, side)
-                                      ? state.WinScore - 1
-                                      : -Search(state, 2, -state.WinScore, state.WinScore, -side);
-            BoardAt(state, cell) = 0;
-            TakeBackCoin(state, from, side);
+            const int32_t score = WithMove(state, cell, [&] {
+                return CheckWin(state, side)
+                           ? state.WinScore - 1
+                           : -Search(state, 2, -state.WinScore, state.WinScore, -side);
+            });
             if (state.ShowLog)
                 log.AddLog("Depth " + std::to_string(pass) + "   Move " + CellName(cell) +
                            "   Eval " + std::to_string(score));

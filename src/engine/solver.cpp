@@ -387,21 +387,6 @@ int Merit(const Verdict& v) {
     }
 }
 
-// Makes each move of NextCoin in turn, onto the empty cells in cell order, calls `visit` with
-// its cell while the move stands on `state`, and takes it back.
-template <typename Visit> void ForEachMove(GameState& state, Visit visit) {
-    const int32_t side = CoinOwner(state.NextCoin);
-    const int from = state.CoinPos[state.NextCoin];
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(state, cell) != 0) continue;
-        BoardAt(state, cell) = side;
-        PlaceCoin(state, from, cell);
-        visit(cell);
-        BoardAt(state, cell) = 0;
-        TakeBackCoin(state, from, side);
-    }
-}
-
 // The position with the given number, as a game state under the given rule set.
 GameState StateAt(int32_t index, bool ordered) {
     GameState state = StartUpState();
