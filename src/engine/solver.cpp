@@ -19,6 +19,7 @@
 
 #include "solver.h"
 
+#include "figures.h"
 #include "game/moves.h"
 #include "game/win.h"
 
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr uint32_t AllCells = (1u << CellCount) - 1;
-constexpr int OffBoard = -1;
 
 // Where the positions with coins 1..k on the board and coin k + 1 to move begin; the six-coin
 // positions begin at the last offset.
@@ -50,89 +50,37 @@ constexpr int SideIndex(int coin) {
     return coin % 2 == 1 ? 0 : 1;
 }
 
-// The winning figures of one rule set, filled from CheckWin itself. `cells` always holds the
-// cell of coins 1..6 at [1..6], OffBoard for a coin not yet played.
-class Figures {
+// The winning figures of one rule set over the cells of coins 1..6 in `cells[1..6]` (OffBoard
+// for a coin not yet played), read from the shared figure tables.
+class RuleFigures {
 public:
-    explicit Figures(bool ordered) : ordered_(ordered) {
-        GameState probe = StartUpState();
-        for (int side = 0; side < 2; ++side) {
-            const int32_t owner = side == 0 ? Blue : Red;
-            probe.OrderedCoins = false;
-            for (uint32_t mask = 0; mask <= AllCells; ++mask) {
-                free_[side][mask] = false;
-                if (std::popcount(mask) != 3) continue;
-                for (int cell = 0; cell < CellCount; ++cell)
-                    BoardAt(probe, cell) = mask >> cell & 1 ? owner : 0;
-                free_[side][mask] = CheckWin(probe, owner);
-            }
-            probe.OrderedCoins = true;
-            for (auto& column : probe.Board)
-                column.fill(0);
-            for (int code = 0; code < 729; ++code) {
-                const int at[3] = {code / 81, code / 9 % 9, code % 9};
-                inOrder_[side][code] = false;
-                if (at[0] == at[1] || at[0] == at[2] || at[1] == at[2]) continue;
-                probe.CoinPos.fill(-1);
-                for (int role = 0; role < 3; ++role)
-                    probe.CoinPos[side + 1 + 2 * role] = at[role];
-                inOrder_[side][code] = CheckWin(probe, owner);
-            }
-        }
+    explicit RuleFigures(bool ordered) : ordered_(ordered), tables_(Figures()) {}
 
-        for (int side = 0; side < 2; ++side) {
-            for (uint32_t kept = 0; kept <= AllCells; ++kept) {
-                freeWins_[side][kept] = 0;
-                if (std::popcount(kept) != 2) continue;
-                for (int to = 0; to < CellCount; ++to)
-                    if (!(kept >> to & 1) && free_[side][kept | 1u << to])
-                        freeWins_[side][kept] |= uint16_t(1u << to);
-            }
-            for (int role = 0; role < 3; ++role) {
-                for (int pair = 0; pair < 81; ++pair) {
-                    const int x = pair / 9, y = pair % 9;
-                    uint16_t wins = 0;
-                    for (int to = 0; to < CellCount && x != y; ++to) {
-                        if (to == x || to == y) continue;
-                        int at[3];
-                        at[role] = to;
-                        at[role == 0 ? 1 : 0] = x;
-                        at[role == 2 ? 1 : 2] = y;
-                        if (inOrder_[side][at[0] * 81 + at[1] * 9 + at[2]])
-                            wins |= uint16_t(1u << to);
-                    }
-                    orderedWins_[side][role][pair] = wins;
-                }
-            }
-        }
-    }
-
-    // Whether the side (0 Blue, 1 Red) holds its figure.
+    // Whether the side (0 Blue, 1 Red) holds its figure: its third coin stands on a cell where
+    // it would complete it.
     bool Holds(int side, const int* cells) const {
-        const int first = cells[side + 1], middle = cells[side + 3], third = cells[side + 5];
-        if (third == OffBoard) return false;
-        if (ordered_) return inOrder_[side][first * 81 + middle * 9 + third];
-        return free_[side][1u << first | 1u << middle | 1u << third];
+        const int third = cells[side + 5];
+        return third != OffBoard && WinningCells(side + 5, cells) >> third & 1;
     }
 
     // The cells where `coin`, moved or placed there, completes its side's figure; occupied
     // cells included.
     uint32_t WinningCells(int coin, const int* cells) const {
-        const int side = SideIndex(coin);
-        const int role = (coin - 1) / 2;
-        const int x = cells[side + 1 + (role == 0 ? 2 : 0)];
-        const int y = cells[side + 1 + (role == 2 ? 2 : 4)];
-        if (x == OffBoard || y == OffBoard) return 0;
-        if (ordered_) return orderedWins_[side][role][x * 9 + y];
-        return freeWins_[side][1u << x | 1u << y];
+        const int first = 2 - coin % 2;
+        int at[3]; // the places of the side's first, middle and third coin
+        for (int r = 0; r < 3; ++r) {
+            const int cell = cells[first + 2 * r];
+            at[r] = cell == OffBoard ? OffBoard : PlaceOfCell(cell);
+        }
+        const int role = RoleOf(coin);
+        const uint32_t others = (MaskOf(at[0]) | MaskOf(at[1]) | MaskOf(at[2])) & ~MaskOf(at[role]);
+        return CellsOfPlaces(ordered_ ? tables_.ordered[role][FigureCode(at[0], at[1], at[2])]
+                                      : tables_.free[others]);
     }
 
 private:
     bool ordered_;
-    bool free_[2][AllCells + 1];         // by the mask of the side's cells
-    bool inOrder_[2][729];               // by first * 81 + middle * 9 + third
-    uint16_t freeWins_[2][AllCells + 1]; // by the mask of the side's other two cells
-    uint16_t orderedWins_[2][3][81];     // by the moving coin's role and its partners' cells
+    const FigureTables& tables_;
 };
 
 // The numbers of the six-coin arrangements, in two halves: coins 1..3, and coins 4..6 among the
@@ -206,7 +154,7 @@ int PlacedCoins(int32_t index) {
 
 // The first value of a position: Over, 1 when its mover wins at once, or Pending with the count
 // of its moves. `previous` is the coin that has just moved, 0 before the first move.
-uint8_t FirstValue(const Figures& figures, const int* cells, uint32_t empty, int emptyCount,
+uint8_t FirstValue(const RuleFigures& figures, const int* cells, uint32_t empty, int emptyCount,
                    int next, int previous) {
     if (previous != 0 && figures.Holds(SideIndex(previous), cells)) return Over;
     if (figures.WinningCells(next, cells) & empty) return 1;
@@ -339,7 +287,7 @@ private:
         return found;
     }
 
-    const Figures figures_;
+    const RuleFigures figures_;
     const Arrangements arrangements_;
     uint8_t* values_;
 };
