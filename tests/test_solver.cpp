@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 
 using Cells = std::array<std::optional<Verdict>, CellCount>;
@@ -109,6 +111,9 @@ class TestSolver : public QObject {
 private slots:
     void verdictOrderAndText_data();
     void verdictOrderAndText();
+    void numberingExamples_data();
+    void numberingExamples();
+    void numberingRoundTrips();
     void everyValueFollowsFromItsMoves_data() { AddRuleSetRows(); }
     void everyValueFollowsFromItsMoves();
     void agreesWithThePlainSolver_data() { AddRuleSetRows(); }
@@ -152,6 +157,59 @@ void TestSolver::verdictOrderAndText() {
     QCOMPARE(QString::fromStdString(VerdictText(worse)), worseText);
 }
 
+void TestSolver::numberingExamples_data() {
+    QTest::addColumn<QString>("coins");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int32_t>("index");
+    QTest::newRow("the empty board comes first") << "" << 1 << int32_t(0);
+    QTest::newRow("coins on b2 a3, coin 3 to move, as the header works it out")
+        << "b2 a3" << 3 << int32_t(42);
+    QTest::newRow("six coins on a3 b3 c3 a2 b2 c2, coin 4 to move, as the header works it out")
+        << "a3 b3 c3 a2 b2 c2" << 4 << int32_t(31729);
+    QTest::newRow("the last five-coin position ends its range")
+        << "c1 c2 c3 b1 b2" << 6 << int32_t(FullStart - 1);
+    QTest::newRow("the last position of all") << "c1 c2 c3 b1 b2 b3" << 6 << int32_t(381609);
+}
+
+void TestSolver::numberingExamples() {
+    QFETCH(QString, coins);
+    QFETCH(int, next);
+    QFETCH(int32_t, index);
+    const GameState s = Position(qPrintable(coins), next, false);
+    QCOMPARE(PositionIndex(s), index);
+    const GameState back = PositionAt(index);
+    QCOMPARE(back.CoinPos, s.CoinPos);
+    QCOMPARE(back.NextCoin, s.NextCoin);
+}
+
+// Every number is a position of the game that numbers to itself again, and the solver's cache
+// of the six-coin arrangements holds the same numbers and cells as the digit-by-digit reference.
+// With everyValueFollowsFromItsMoves, which meets every position once, this pins the numbering
+// both ways.
+void TestSolver::numberingRoundTrips() {
+    const auto cache = std::make_unique<ArrangementCache>();
+    std::string fault;
+    for (int32_t index = 0; index < PositionCount && fault.empty(); ++index) {
+        const GameState s = PositionAt(index);
+        const int placed = int(std::count_if(s.CoinPos.begin() + 1, s.CoinPos.end(),
+                                             [](int32_t cell) { return cell != -1; }));
+        const std::string where = "position " + std::to_string(index) + ", " + Describe(s);
+        if (!InvariantFault(s).empty() || (placed < CoinCount && s.NextCoin != placed + 1)) {
+            fault = where + " is no position of the game: " + InvariantFault(s);
+        } else if (PositionIndex(s) != index) {
+            fault = where + " numbers to " + std::to_string(PositionIndex(s));
+        } else if (index >= FullStart) {
+            const int32_t arrangement = (index - FullStart) / CoinCount;
+            std::array<int32_t, CoinCount + 1> cells = s.CoinPos;
+            cache->Cells(arrangement, cells.data());
+            if (cells != s.CoinPos || cache->Number(s.CoinPos.data()) != arrangement)
+                fault =
+                    where + ": the cache disagrees on arrangement " + std::to_string(arrangement);
+        }
+    }
+    QVERIFY2(fault.empty(), fault.c_str());
+}
+
 // Each position is built afresh, its moves are made with ForEachMove and judged with CheckWin, and
 // its value must be the best of its moves' values read from the table; the positions must fill
 // the table's numbering exactly once. A table that passes this holds the game's values: the
@@ -161,14 +219,14 @@ void TestSolver::everyValueFollowsFromItsMoves() {
     QFETCH(bool, ordered);
     const SolutionTable& table = Solution(ordered);
     QCOMPARE(table.Ordered(), ordered);
-    std::vector<bool> seen(size_t(SolutionTable::PositionCount), false);
+    std::vector<bool> seen(size_t(PositionCount), false);
     int64_t positions = 0;
     std::string fault;
     ForEachPosition(ordered, [&](GameState& s) {
         ++positions;
         if (!fault.empty()) return;
-        const int32_t index = SolutionTable::IndexOf(s);
-        if (index < 0 || index >= SolutionTable::PositionCount || seen[size_t(index)]) {
+        const int32_t index = PositionIndex(s);
+        if (index < 0 || index >= PositionCount || seen[size_t(index)]) {
             fault = "number out of range or taken twice: " + Describe(s);
             return;
         }
@@ -183,7 +241,7 @@ void TestSolver::everyValueFollowsFromItsMoves() {
         std::optional<Verdict> best;
         ForEachMove(s, [&](int) {
             const Verdict move =
-                CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(SolutionTable::IndexOf(s)));
+                CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(PositionIndex(s)));
             if (!best || Better(move, *best)) best = move;
         });
         if (!(table.ValueAt(index) == *best))
@@ -191,7 +249,7 @@ void TestSolver::everyValueFollowsFromItsMoves() {
                     " where its moves make " + VerdictText(*best);
     });
     QVERIFY2(fault.empty(), fault.c_str());
-    QCOMPARE(positions, int64_t(SolutionTable::PositionCount));
+    QCOMPARE(positions, int64_t(PositionCount));
     QVERIFY(table.LongestWin() < 240 && table.LongestLoss() < 240);
 }
 
@@ -201,11 +259,11 @@ void TestSolver::agreesWithThePlainSolver() {
     QFETCH(bool, ordered);
     const plain::PlainSolution plain(ordered);
     const SolutionTable& table = Solution(ordered);
-    QCOMPARE(plain.PositionCount(), SolutionTable::PositionCount);
+    QCOMPARE(plain.PositionCount(), PositionCount);
     std::string fault;
     ForEachPosition(ordered, [&](GameState& s) {
         if (!fault.empty()) return;
-        const int32_t index = SolutionTable::IndexOf(s);
+        const int32_t index = PositionIndex(s);
         const std::optional<Verdict> expected = plain.ValueOf(s);
         if (!expected) {
             if (!table.IsOver(index)) fault = Describe(s) + " is over";
