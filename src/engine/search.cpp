@@ -24,7 +24,6 @@
 
 #include <bit>
 #include <cassert>
-#include <stdexcept>
 
 namespace {
 
@@ -258,9 +257,8 @@ int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
                [[maybe_unused]] int32_t side) {
     assert(side == CoinOwner(state.NextCoin));
     assert(depth >= 1 && alpha <= beta);
+    assert(state.DepthLimit - depth <= MaxPliesAbove);
     if (depth > state.DepthLimit) return 0;
-    if (state.DepthLimit - depth > MaxPliesAbove)
-        throw std::out_of_range("Search: the ply limit lies too far below the node");
     return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta)
                               : RunSearch<false>(state, depth, alpha, beta);
 }

@@ -26,7 +26,6 @@
 #include <cassert>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -163,7 +162,7 @@ private:
 
     // Passes on the positions valued `level`; false when there are none.
     bool RunLevel(int level) {
-        if (level + 1 >= Pending) throw std::logic_error("ply counts outgrow the value byte");
+        assert(level + 1 < Pending); // a ply count must fit below the pending values
         const uint8_t next = uint8_t(level + 1);
         const bool lost = level % 2 == 0; // the positions at this level lose for their mover
         auto update = [&](int32_t predecessor) {
@@ -289,6 +288,7 @@ const SolutionTable& Solution(bool ordered) {
 // Each cell follows from the position its move leads to, so a position that the rule set counts
 // as over (the rules changed in mid-game) still has its cells.
 std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state) {
+    assert(!state.GameOver && IsGamePosition(state));
     const SolutionTable& table = Solution(state.OrderedCoins);
     std::array<std::optional<Verdict>, CellCount> cells;
     GameState probe = state;
