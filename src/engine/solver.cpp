@@ -185,10 +185,8 @@ private:
             uint64_t hits = ~(((word & low7) + low7) | word | low7);
             if (hits == 0) continue;
             found = true;
-            for (; hits; hits &= hits - 1) {
-                const int32_t index = start + std::countr_zero(hits) / 8;
-                if (index < PositionCount) ForEachPredecessor(index, update);
-            }
+            for (; hits; hits &= hits - 1)
+                ForEachPredecessor(start + std::countr_zero(hits) / 8, update);
         }
         return found;
     }
@@ -249,7 +247,7 @@ std::string VerdictText(const Verdict& v) {
 }
 
 SolutionTable::SolutionTable(bool ordered) : ordered_(ordered) {
-    // Rounded up to whole words for the scan, the tail marked as over.
+    // Rounded up to whole words for the scan, the tail marked as over, which no level matches.
     values_.assign((PositionCount + 7) / 8 * 8, Over);
     const int longest = std::make_unique<Solver>(ordered, values_.data())->Run();
     for (int32_t i = 0; i < PositionCount; ++i) {
