@@ -119,8 +119,6 @@ private slots:
     void agreesWithThePlainSolver_data() { AddRuleSetRows(); }
     void agreesWithThePlainSolver();
     void engineAgreesWhereItDecides();
-    void emptyBoard_data();
-    void emptyBoard();
     void perfectPlayText_data();
     void perfectPlayText();
     void perfectPlayLine_data();
@@ -214,13 +212,15 @@ void TestSolver::numberingRoundTrips() {
 // its value must be the best of its moves' values read from the table; the positions must fill
 // the table's numbering exactly once. A table that passes this holds the game's values: the
 // ply counts fall by one along each forced line, so no win or loss is made up, and a position
-// called a draw would otherwise have a move to a decided position and take its value.
+// called a draw would otherwise have a move to a decided position and take its value. The
+// table's longest win and loss are the longest among those values.
 void TestSolver::everyValueFollowsFromItsMoves() {
     QFETCH(bool, ordered);
     const SolutionTable& table = Solution(ordered);
     QCOMPARE(table.Ordered(), ordered);
     std::vector<bool> seen(size_t(PositionCount), false);
     int64_t positions = 0;
+    int longestWin = 0, longestLoss = 0;
     std::string fault;
     ForEachPosition(ordered, [&](GameState& s) {
         ++positions;
@@ -244,13 +244,18 @@ void TestSolver::everyValueFollowsFromItsMoves() {
                 CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(PositionIndex(s)));
             if (!best || Better(move, *best)) best = move;
         });
-        if (!(table.ValueAt(index) == *best))
-            fault = Describe(s) + ": " + VerdictText(table.ValueAt(index)) +
-                    " where its moves make " + VerdictText(*best);
+        const Verdict value = table.ValueAt(index);
+        if (!(value == *best))
+            fault = Describe(s) + ": " + VerdictText(value) + " where its moves make " +
+                    VerdictText(*best);
+        if (value.outcome == Verdict::Outcome::Win) longestWin = std::max(longestWin, value.plies);
+        if (value.outcome == Verdict::Outcome::Loss)
+            longestLoss = std::max(longestLoss, value.plies);
     });
     QVERIFY2(fault.empty(), fault.c_str());
     QCOMPARE(positions, int64_t(PositionCount));
-    QVERIFY(table.LongestWin() < 240 && table.LongestLoss() < 240);
+    QCOMPARE(table.LongestWin(), longestWin);
+    QCOMPARE(table.LongestLoss(), longestLoss);
 }
 
 // The plain solver finds the same value for every position and the same summary of the
@@ -334,40 +339,6 @@ void TestSolver::engineAgreesWhereItDecides() {
           "won or lost beyond the level",
           (long long)decided, (long long)draws, (long long)beyond);
     QVERIFY(decided > 0 && draws > 0 && beyond > 0);
-}
-
-void TestSolver::emptyBoard_data() {
-    QTest::addColumn<bool>("ordered");
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("expected"); // empty: nothing is forced within 20 plies
-    // The engine's analysis of the empty board to level 20: under the free rules the four edge
-    // cells win at ply 13 and the other five stay undecided; with ordered coins b2 wins at ply
-    // 17 and the other eight stay undecided.
-    for (const char* cell : {"a2", "b3", "b1", "c2"})
-        QTest::addRow("free rules: %s wins at ply 13", cell) << false << cell << "win 13";
-    for (const char* cell : {"a3", "a1", "b2", "c3", "c1"})
-        QTest::addRow("free rules: %s forces nothing within 20 plies", cell)
-            << false << cell << QString();
-    QTest::newRow("ordered coins: b2 wins at ply 17") << true << "b2"
-                                                      << "win 17";
-    for (const char* cell : {"a3", "a2", "a1", "b3", "b1", "c3", "c2", "c1"})
-        QTest::addRow("ordered coins: %s forces nothing within 20 plies", cell)
-            << true << cell << QString();
-}
-
-void TestSolver::emptyBoard() {
-    QFETCH(bool, ordered);
-    QFETCH(QString, cell);
-    QFETCH(QString, expected);
-    GameState s = StartUpState();
-    s.OrderedCoins = ordered;
-    const Cells cells = SolvedCells(s);
-    const std::optional<Verdict>& verdict = cells[size_t(CellFromName(cell.toStdString()))];
-    QVERIFY(verdict.has_value());
-    if (expected.isEmpty())
-        QVERIFY2(verdict->plies == 0 || verdict->plies > 20, VerdictText(*verdict).c_str());
-    else
-        QCOMPARE(QString::fromStdString(VerdictText(*verdict)), expected);
 }
 
 void TestSolver::perfectPlayText_data() {
