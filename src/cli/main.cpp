@@ -23,20 +23,26 @@ namespace {
 class Output {
 public:
     void Text(const std::string& text) {
-        if (error_ != 0) return;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
-            error_ = errno != 0 ? errno : EIO;
+        Try([&] { return std::fwrite(text.data(), 1, text.size(), stdout) == text.size(); });
     }
     void Line(const std::string& text) { Text(text + '\n'); }
 
     // Writes out what is buffered; 0 when everything reached its place, else the error.
     int Finish() {
-        if (error_ == 0 && std::fflush(stdout) != 0) error_ = errno != 0 ? errno : EIO;
+        Try([] { return std::fflush(stdout) == 0; });
         if (error_ == 0 && std::ferror(stdout)) error_ = EIO;
         return error_;
     }
 
 private:
+    // Makes one call on standard output unless an earlier one failed; when it fails, keeps the
+    // error that this call set, or EIO when it set none.
+    template <typename Call> void Try(Call call) {
+        if (error_ != 0) return;
+        errno = 0;
+        if (!call()) error_ = errno != 0 ? errno : EIO;
+    }
+
     int error_ = 0;
 };
 
