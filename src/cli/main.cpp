@@ -98,7 +98,7 @@ int Analyse(const CliRequest& request, Output& out) {
             candidates += CellName(state.Candidates[size_t(i)]);
         }
         out.Line(candidates);
-        SeededRandom random(request.seed.value_or(std::random_device{}()));
+        SeededRandom random(request.seed ? *request.seed : std::random_device{}());
         const int pick = PickCandidate(state, count, random);
         out.Line("move " + CellName(pick));
         log.AddLog(MoveLine(state, pick, true));
