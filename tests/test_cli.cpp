@@ -15,7 +15,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -173,12 +172,10 @@ bool IsWholeNumberIn(const std::string& text, uint64_t lowest, uint64_t highest)
     return std::stoull(digits) >= lowest;
 }
 
+// The words of a list of cells, split at white space.
 std::vector<std::string> WordsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
+    static const std::regex word("[^ \t\n\v\f\r]+");
+    return {std::sregex_token_iterator(text.begin(), text.end(), word), {}};
 }
 
 // The arguments, one after the other, as a message shows them.
