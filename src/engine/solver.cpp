@@ -56,7 +56,7 @@ public:
     // The cells where `coin`, moved or placed there, completes its side's figure; occupied
     // cells included.
     uint32_t WinningCells(int coin, const int* cells) const {
-        const int first = 2 - coin % 2;
+        const int first = SideIndex(coin) + 1;
         int at[3]; // the places of the side's first, middle and third coin
         for (int r = 0; r < 3; ++r) {
             const int cell = cells[first + 2 * r];

@@ -28,7 +28,7 @@ inline void TakeBackCoin(GameState& state, int from, int32_t side) {
 // Makes the move of NextCoin onto the empty `cell` as the search makes it (the board and the
 // coins only: no record, no win test, SideToMove unchanged), returns what `visit()` returns
 // while the move stands, and takes the move back.
-template <typename Visit> decltype(auto) WithMove(GameState& state, int cell, Visit&& visit) {
+template <typename Visit> auto WithMove(GameState& state, int cell, Visit&& visit) {
     assert(cell >= 0 && cell < CellCount && BoardAt(state, cell) == 0);
     const int32_t side = CoinOwner(state.NextCoin);
     const int from = state.CoinPos[state.NextCoin];
