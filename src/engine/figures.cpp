@@ -21,7 +21,8 @@ FigureTables Fill() {
     }
 
     probe.OrderedCoins = true;
-    for (int role = 0; role < 3; ++role) {
+    for (int coin = 1; coin <= CoinCount; ++coin) {
+        const int role = RoleOf(coin);
         for (int code = 0; code < FigureCodeCount; ++code) {
             int at[3]; // the places of the first, middle and third coin
             for (int r = 0; r < 3; ++r)
@@ -34,7 +35,7 @@ FigureTables Fill() {
                 if (clash) continue;
                 for (int r = 0; r < 3; ++r)
                     probe.CoinPos[1 + 2 * r] = at[r] == OffBoard ? -1 : CellOfPlace(at[r]);
-                if (CheckWin(probe, Blue)) tables.ordered[role][code] |= uint16_t(1u << target);
+                if (CheckWin(probe, Blue)) tables.ordered[coin][code] |= uint16_t(1u << target);
             }
         }
     }

@@ -32,12 +32,6 @@ constexpr uint32_t MaskOf(int place) {
     return (1u << place) & AllPlaces;
 }
 
-// The cells of a mask of places, as a mask of cell numbers.
-constexpr uint32_t CellsOfPlaces(uint32_t places) {
-    constexpr uint32_t bottom = 0b001001001, middle = 0b010010010;
-    return (places & bottom) << 2 | (places & middle) | (places >> 2 & bottom);
-}
-
 // The weight of the digit of a side's first, middle and third coin in its code.
 inline constexpr int FigureWeight[3] = {100, 10, 1};
 inline constexpr int FigureCodeCount = 1000;
@@ -57,8 +51,9 @@ constexpr int RoleOf(int coin) {
 struct FigureTables {
     // Free rules: by the mask of the side's other coins' places.
     uint16_t free[AllPlaces + 1];
-    // Ordered rules: by the moving coin's role and its side's code; its own digit plays no part.
-    uint16_t ordered[3][FigureCodeCount];
+    // Ordered rules: by the moving coin (1..6; coins of the same role have the same row) and its
+    // side's code, in which its own digit plays no part.
+    uint16_t ordered[CoinCount + 1][FigureCodeCount];
 };
 
 // The tables, filled from CheckWin on first use.

@@ -38,11 +38,11 @@ void ArrangementCells(int32_t number, int k, int* cells) {
     }
     uint32_t used = 0;
     for (int coin = 1; coin <= k; ++coin) {
-        int cell = 0;
-        for (int skip = digits[coin];; ++cell)
-            if (!(used >> cell & 1) && skip-- == 0) break;
-        used |= 1u << cell;
-        cells[coin] = cell;
+        uint32_t free = AllCells & ~used;
+        for (int skip = digits[coin]; skip > 0; --skip)
+            free &= free - 1;
+        cells[coin] = std::countr_zero(free);
+        used |= 1u << cells[coin];
     }
 }
 

@@ -30,19 +30,19 @@ namespace {
 constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
 
 // What the search needs to know of a coin: the side that plays it (0 for Blue's odd coins, 1 for
-// Red's even ones), the coin that replies to it, the side's coin after that, its part in its
-// side's figure and the weight of its digit in its side's code.
+// Red's even ones), the coin that replies to it, the side's coin after that, and the weight of
+// its digit in its side's code.
 struct CoinInfo {
-    int side, reply, again, role, weight;
+    int side, reply, again, weight;
 };
 constexpr CoinInfo Coins[CoinCount + 1] = {
-    {0, 0, 0, 0, 0},
-    {0, 2, 3, 0, FigureWeight[0]},
-    {1, 3, 4, 0, FigureWeight[0]},
-    {0, 4, 5, 1, FigureWeight[1]},
-    {1, 5, 6, 1, FigureWeight[1]},
-    {0, 6, 1, 2, FigureWeight[2]},
-    {1, 1, 2, 2, FigureWeight[2]},
+    {0, 0, 0, 0},
+    {0, 2, 3, FigureWeight[RoleOf(1)]},
+    {1, 3, 4, FigureWeight[RoleOf(2)]},
+    {0, 4, 5, FigureWeight[RoleOf(3)]},
+    {1, 5, 6, FigureWeight[RoleOf(4)]},
+    {0, 6, 1, FigureWeight[RoleOf(5)]},
+    {1, 1, 2, FigureWeight[RoleOf(6)]},
 };
 constexpr int SideOfCoin(int coin) {
     return Coins[coin].side;
@@ -228,7 +228,7 @@ private:
     // winning figure by moving `coin` from where it stands; occupied cells included.
     uint32_t WinningCells(int coin, uint32_t own, int code) const {
         if constexpr (Ordered)
-            return tables_.ordered[Coins[coin].role][code];
+            return tables_.ordered[coin][code];
         else
             return tables_.free[own & ~MaskOf(coinAt_[coin])];
     }

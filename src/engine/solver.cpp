@@ -40,35 +40,49 @@ constexpr int SideIndex(int coin) {
     return coin % 2 == 1 ? 0 : 1;
 }
 
-// The winning figures of one rule set over the cells of coins 1..6 in `cells[1..6]` (OffBoard
-// for a coin not yet played), read from the shared figure tables.
+// The coins of a position by their places (figures.h), OffBoard for a coin not yet played, and
+// the places they leave empty.
+struct CoinPlaces {
+    int at[CoinCount + 1];
+    uint32_t empty = AllPlaces;
+
+    explicit CoinPlaces(const int* cells) {
+        static constexpr int8_t placeOf[CellCount + 1] = {
+            PlaceOfCell(0), PlaceOfCell(1), PlaceOfCell(2), PlaceOfCell(3), PlaceOfCell(4),
+            PlaceOfCell(5), PlaceOfCell(6), PlaceOfCell(7), PlaceOfCell(8), OffBoard};
+        for (int coin = 1; coin <= CoinCount; ++coin) {
+            at[coin] = placeOf[cells[coin]];
+            empty &= ~MaskOf(at[coin]);
+        }
+    }
+};
+
+// The winning figures of one rule set, read from the shared figure tables.
 class RuleFigures {
 public:
     explicit RuleFigures(bool ordered) : ordered_(ordered), tables_(Figures()) {}
 
-    // Whether the side (0 Blue, 1 Red) holds its figure: its third coin stands on a cell where
+    // Whether the side (0 Blue, 1 Red) holds its figure: its third coin stands on a place where
     // it would complete it.
-    bool Holds(int side, const int* cells) const {
-        const int third = cells[side + 5];
-        return third != OffBoard && WinningCells(side + 5, cells) >> third & 1;
+    bool Holds(int side, const CoinPlaces& coins) const {
+        const int third = coins.at[side + 5];
+        return third != OffBoard && WinningPlaces(side + 5, coins) >> third & 1;
     }
 
-    // The cells where `coin`, moved or placed there, completes its side's figure; occupied
-    // cells included.
-    uint32_t WinningCells(int coin, const int* cells) const {
-        const int first = SideIndex(coin) + 1;
-        int at[3]; // the places of the side's first, middle and third coin
-        for (int r = 0; r < 3; ++r) {
-            const int cell = cells[first + 2 * r];
-            at[r] = cell == OffBoard ? OffBoard : PlaceOfCell(cell);
-        }
-        const int role = RoleOf(coin);
-        const uint32_t others = (MaskOf(at[0]) | MaskOf(at[1]) | MaskOf(at[2])) & ~MaskOf(at[role]);
-        return CellsOfPlaces(ordered_ ? tables_.ordered[role][FigureCode(at[0], at[1], at[2])]
-                                      : tables_.free[others]);
+    // Whether `coin`, to move, completes its side's figure on an empty cell.
+    bool WinsAtOnce(int coin, const CoinPlaces& coins) const {
+        return WinningPlaces(coin, coins) & coins.empty;
     }
 
 private:
+    // The places where `coin` completes its side's figure; occupied places included.
+    uint32_t WinningPlaces(int coin, const CoinPlaces& coins) const {
+        const int* own = coins.at + SideIndex(coin); // the side's coins at own[1], own[3], own[5]
+        if (ordered_) return tables_.ordered[coin][FigureCode(own[1], own[3], own[5])];
+        const uint32_t all = MaskOf(own[1]) | MaskOf(own[3]) | MaskOf(own[5]);
+        return tables_.free[all & ~MaskOf(coins.at[coin])];
+    }
+
     bool ordered_;
     const FigureTables& tables_;
 };
@@ -83,11 +97,27 @@ uint32_t EmptyCells(const int* cells, int k) {
 
 // The first value of a position: Over, 1 when its mover wins at once, or Pending with the count
 // of its moves. `previous` is the coin that has just moved, 0 before the first move.
-uint8_t FirstValue(const RuleFigures& figures, const int* cells, uint32_t empty, int emptyCount,
-                   int next, int previous) {
-    if (previous != 0 && figures.Holds(SideIndex(previous), cells)) return Over;
-    if (figures.WinningCells(next, cells) & empty) return 1;
-    return uint8_t(Pending + emptyCount);
+uint8_t FirstValue(const RuleFigures& figures, const CoinPlaces& coins, int next, int previous) {
+    if (previous != 0 && figures.Holds(SideIndex(previous), coins)) return Over;
+    if (figures.WinsAtOnce(next, coins)) return 1;
+    return uint8_t(Pending + std::popcount(coins.empty));
+}
+
+// Calls `visit` with the cells of every arrangement of coins 1..k in the order of their numbers,
+// each coin trying the cells left free in ascending order as its digit counts them; quicker than
+// decoding each number.
+template <typename Visit>
+void ForEachArrangement(int k, int coin, uint32_t used, int* cells, Visit& visit) {
+    if (coin > k) {
+        visit(cells);
+        return;
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (used >> cell & 1) continue;
+        cells[coin] = cell;
+        ForEachArrangement(k, coin + 1, used | 1u << cell, cells, visit);
+    }
+    cells[coin] = OffBoard;
 }
 
 // One rule set solved into an array of values; its working tables go when it is done.
@@ -113,24 +143,25 @@ private:
         int cells[CoinCount + 1];
         std::fill(std::begin(cells), std::end(cells), OffBoard);
         for (int k = 0; k < CoinCount; ++k) {
-            for (int32_t index = PlacementStart[k]; index < PlacementStart[k + 1]; ++index) {
-                ArrangementCells(index - PlacementStart[k], k, cells);
-                values_[index] =
-                    FirstValue(figures_, cells, EmptyCells(cells, k), CellCount - k, k + 1, k);
-            }
+            int32_t index = PlacementStart[k];
+            auto visit = [&](const int* c) {
+                assert(ArrangementNumber(c, k) == index - PlacementStart[k]);
+                values_[index++] = FirstValue(figures_, CoinPlaces(c), k + 1, k);
+            };
+            ForEachArrangement(k, 1, 0, cells, visit);
         }
 
         uint8_t* out = values_ + FullStart;
         for (int32_t a = 0; a < ArrangementCount; ++a) {
             arrangements_.Cells(a, cells);
-            const uint32_t empty = EmptyCells(cells, CoinCount);
-            const bool holds[2] = {figures_.Holds(0, cells), figures_.Holds(1, cells)};
+            const CoinPlaces coins(cells);
+            const bool holds[2] = {figures_.Holds(0, coins), figures_.Holds(1, coins)};
             for (int next = 1; next <= CoinCount; ++next) {
                 const int previous = PreviousInCycle(next);
                 uint8_t value;
                 if (holds[SideIndex(previous)])
                     value = Over;
-                else if (figures_.WinningCells(next, cells) & empty)
+                else if (figures_.WinsAtOnce(next, coins))
                     value = 1;
                 else
                     value = Pending + (CellCount - CoinCount);
