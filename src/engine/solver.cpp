@@ -87,14 +87,6 @@ private:
     const FigureTables& tables_;
 };
 
-// The cells that coins 1..k on cells[1..k] leave empty.
-uint32_t EmptyCells(const int* cells, int k) {
-    uint32_t used = 0;
-    for (int coin = 1; coin <= k; ++coin)
-        used |= 1u << cells[coin];
-    return AllCells & ~used;
-}
-
 // The first value of a position: Over, 1 when its mover wins at once, or Pending with the count
 // of its moves. `previous` is the coin that has just moved, 0 before the first move.
 uint8_t FirstValue(const RuleFigures& figures, const CoinPlaces& coins, int next, int previous) {
@@ -183,7 +175,10 @@ private:
         const int previous = PreviousInCycle(next);
         int cells[CoinCount + 1];
         arrangements_.Cells(arrangement, cells);
-        for (uint32_t rest = EmptyCells(cells, CoinCount); rest; rest &= rest - 1) {
+        uint32_t used = 0;
+        for (int coin = 1; coin <= CoinCount; ++coin)
+            used |= 1u << cells[coin];
+        for (uint32_t rest = AllCells & ~used; rest; rest &= rest - 1) {
             cells[previous] = std::countr_zero(rest);
             update(FullStart + arrangements_.Number(cells) * CoinCount + (previous - 1));
         }
