@@ -6,14 +6,15 @@
 #include "game/random_source.h"
 #include "support/test_support.h"
 
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <QTest>
 #include <unistd.h>
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 
 namespace {
@@ -174,8 +175,14 @@ bool IsWholeNumberIn(const std::string& text, uint64_t lowest, uint64_t highest)
 
 // The words of a list of cells, split at white space.
 std::vector<std::string> WordsOf(const std::string& text) {
-    static const std::regex word("[^ \t\n\v\f\r]+");
-    return {std::sregex_token_iterator(text.begin(), text.end(), word), {}};
+    const char* const space = " \t\n\v\f\r";
+    std::vector<std::string> words;
+    for (size_t at = text.find_first_not_of(space); at != std::string::npos;) {
+        const size_t end = text.find_first_of(space, at);
+        words.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(space, end);
+    }
+    return words;
 }
 
 // The arguments, one after the other, as a message shows them.
@@ -217,11 +224,17 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         }
         return false;
     };
-    std::smatch m;
-    const auto is = [&](const std::string& pattern) {
-        static std::map<std::string, std::regex> compiled;
-        const auto known = compiled.try_emplace(pattern, pattern).first;
-        return std::regex_match(message, m, known->second);
+    std::string m[3]; // the groups of the pattern that matches
+    const auto is = [&](const char* pattern) {
+        static QHash<QString, QRegularExpression> compiled;
+        auto known = compiled.find(pattern);
+        if (known == compiled.end())
+            known = compiled.insert(
+                pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+        const QRegularExpressionMatch match = known->match(QString::fromLatin1(message));
+        for (int group = 0; group < 3; ++group)
+            m[group] = match.captured(group).toLatin1().toStdString();
+        return match.hasMatch();
     };
 
     if (is("missing value after (.*)")) {
@@ -295,7 +308,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     } else if (is("--start needs the six cells of coins 1 to 6, got (\\d+)")) {
         bool found = false;
         for (const std::string& value : values)
-            found |= std::to_string(WordsOf(value).size()) == m[1].str();
+            found |= std::to_string(WordsOf(value).size()) == m[1];
         if (!found || m[1] == "6" || spelled("start") < 1) return "no start of that size";
     } else if (is("unknown cell ('.*') in --(start|moves)")) {
         bool found = false;
@@ -307,7 +320,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         bool found = false;
         for (const std::string& value : values) {
             const std::vector<std::string> words = WordsOf(value);
-            found |= std::count(words.begin(), words.end(), m[1].str()) > 1;
+            found |= std::count(words.begin(), words.end(), m[1]) > 1;
         }
         if (!found || spelled("start") < 1) return "no start with that cell twice";
     } else if (is("--start is already won by (Blue|Red)")) {
