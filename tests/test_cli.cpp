@@ -2,13 +2,20 @@
 
 #include "cli/command_line.h"
 #include "engine/solver.h"
+#include "game/quoted.h"
 #include "game/random_source.h"
 #include "support/test_support.h"
 
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <QTest>
 #include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -17,6 +24,21 @@ struct Run {
     QString out;
     QString err;
 };
+
+// The arguments as the program receives them.
+std::vector<std::string> Passed(const QStringList& args) {
+    std::vector<std::string> passed;
+    for (const QString& arg : args)
+        passed.push_back(arg.toLocal8Bit().toStdString());
+    return passed;
+}
+
+// The message of a refusal "morvanel-cli: MESSAGE (try --help)".
+std::string RefusalMessage(const QString& err) {
+    const QString prefix = "morvanel-cli: ", suffix = " (try --help)\n";
+    if (!err.startsWith(prefix) || !err.endsWith(suffix)) return {};
+    return err.mid(prefix.size()).chopped(suffix.size()).toLocal8Bit().toStdString();
+}
 
 Run RunCli(const QStringList& args) {
     QProcess process;
@@ -64,7 +86,17 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "99999999999999999999",
                                         "1.5",
                                         "analyse",
-                                        "--level"};
+                                        "--level",
+                                        "-x",
+                                        "-xz",
+                                        "-hx",
+                                        "--ord",
+                                        "--ord=1",
+                                        "--pl=",
+                                        "--s",
+                                        "--s=a1",
+                                        "--sum=yes",
+                                        "-"};
     std::vector<std::string> args;
     const int count = random.Below(8);
     for (int i = 0; i < count; ++i) {
@@ -86,6 +118,223 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
     if (!args.empty() && (args[0] == "analyse" || args[0] == "analyze") && random.Below(4))
         args.insert(args.begin() + 1, {"--level", std::to_string(1 + random.Below(6))});
     return args;
+}
+
+// The long options and whether each takes a value, as the usage lines give them.
+const std::pair<std::string, bool> LongOptionNames[] = {
+    {"help", false}, {"version", false}, {"ordered", false}, {"level", true},
+    {"play", false}, {"best", false},    {"log", false},     {"start", true},
+    {"moves", true}, {"seed", true},     {"summary", false},
+};
+
+// The options of each command, as the usage lines give them.
+bool CommandTakes(const std::string& command, const std::string& option) {
+    static const std::map<std::string, std::set<std::string>> options = {
+        {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "seed"}},
+        {"solve", {"ordered", "start", "moves", "summary"}},
+        {"bench", {}}};
+    return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
+}
+
+// The long options whose names begin with `name`; an exact name stands alone.
+std::vector<std::string> OptionsStartingWith(const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& [option, takesValue] : LongOptionNames) {
+        if (option == name) return {option};
+        if (option.rfind(name, 0) == 0) found.push_back(option);
+    }
+    return found;
+}
+
+bool TakesValue(const std::string& option) {
+    for (const auto& [name, takesValue] : LongOptionNames)
+        if (name == option) return takesValue;
+    return false;
+}
+
+// The name that an argument such as "--lev=5" gives, "lev"; "" for an argument not so written.
+std::string LongName(const std::string& arg) {
+    return arg.rfind("--", 0) == 0 ? arg.substr(2, arg.find('=') - 2) : "";
+}
+
+// The one long option that an argument such as "--lev=5" spells, "level", or "".
+std::string SpelledOption(const std::string& arg) {
+    const std::string name = LongName(arg);
+    const std::vector<std::string> options = OptionsStartingWith(name);
+    return !name.empty() && options.size() == 1 ? options[0] : "";
+}
+
+// Whether `text` is written in decimal digits alone and its value lies in lowest..highest.
+bool IsWholeNumberIn(const std::string& text, uint64_t lowest, uint64_t highest) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    const std::string top = std::to_string(highest);
+    if (digits.size() != top.size() ? digits.size() > top.size() : digits > top) return false;
+    return std::stoull(digits) >= lowest;
+}
+
+// The words of a list of cells, split at white space.
+std::vector<std::string> WordsOf(const std::string& text) {
+    const char* const space = " \t\n\v\f\r";
+    std::vector<std::string> words;
+    for (size_t at = text.find_first_not_of(space); at != std::string::npos;) {
+        const size_t end = text.find_first_of(space, at);
+        words.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(space, end);
+    }
+    return words;
+}
+
+// The arguments, one after the other, as a message shows them.
+std::string Listed(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) {
+        if (!text.empty()) text += ' ';
+        text += Quoted(arg);
+    }
+    return text;
+}
+
+// What is wrong with a refusal of `args`: it must say what is at fault, naming only options the
+// arguments spell and quoting only what they hold, and what it calls wrong must be wrong so.
+// Returns "" when the message holds.
+std::string RefusalFault(const std::vector<std::string>& args, const std::string& message) {
+    // The arguments and the values given after an equals sign, where a value may stand.
+    std::vector<std::string> values = args;
+    for (const std::string& arg : args)
+        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos)
+            values.push_back(arg.substr(arg.find('=') + 1));
+    const auto spelled = [&](const std::string& option) {
+        return int(std::count_if(args.begin(), args.end(), [&](const std::string& arg) {
+            return SpelledOption(arg) == option;
+        }));
+    };
+    const auto isCommand = [](const std::string& word) {
+        return word == "analyse" || word == "analyze" || word == "solve" || word == "bench";
+    };
+    const auto commandGiven = [&](const std::string& command) {
+        return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
+            return arg == command || (command == "analyse" && arg == "analyze");
+        });
+    };
+    const auto hasWordAt = [&](const std::string& word, size_t at) {
+        for (const std::string& value : values) {
+            const std::vector<std::string> words = WordsOf(value);
+            if (at < words.size() && words[at] == word) return true;
+        }
+        return false;
+    };
+    std::string m[3]; // the groups of the pattern that matches
+    const auto is = [&](const char* pattern) {
+        static QHash<QString, QRegularExpression> compiled;
+        auto known = compiled.find(pattern);
+        if (known == compiled.end())
+            known = compiled.insert(
+                pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+        const QRegularExpressionMatch match = known->match(QString::fromLatin1(message));
+        for (int group = 0; group < 3; ++group)
+            m[group] = match.captured(group).toLatin1().toStdString();
+        return match.hasMatch();
+    };
+
+    if (is("missing value after (.*)")) {
+        if (args.empty() || m[1] != args.back() || !TakesValue(SpelledOption(m[1])) ||
+            args.back().find('=') != std::string::npos)
+            return "names no last option that wants a value";
+    } else if (is("unknown option ('.*')")) {
+        bool found = false;
+        for (const std::string& arg : args) {
+            if (arg.rfind("--", 0) == 0) {
+                const std::string name = LongName(arg);
+                if (Quoted(arg) == m[1] && (name.empty() || OptionsStartingWith(name).empty()))
+                    found = true;
+            } else if (arg.size() > 1 && arg[0] == '-') {
+                for (const char letter : arg.substr(1))
+                    if (letter != 'h' && letter != 'V' && Quoted({'-', letter}) == m[1])
+                        found = true;
+            }
+        }
+        if (!found) return "quotes no unknown option of the arguments";
+    } else if (is("ambiguous option ('--.*') \\((.*)\\)")) {
+        bool found = false;
+        for (const std::string& arg : args) {
+            const std::vector<std::string> options = OptionsStartingWith(LongName(arg));
+            if (Quoted(arg) != m[1] || LongName(arg).empty() || options.size() < 2) continue;
+            std::string choices;
+            for (const std::string& option : options)
+                choices += (choices.empty() ? "--" : ", --") + option;
+            found |= choices == m[2];
+        }
+        if (!found) return "lists no ambiguous option's choices";
+    } else if (is("option --(\\w+) is given more than once")) {
+        if (spelled(m[1]) < 2) return "the option is not given twice";
+    } else if (is("option --(\\w+) comes before a command")) {
+        if (spelled(m[1]) < 1) return "the option is not given";
+    } else if (is("option --(\\w+) means nothing for (\\w+)")) {
+        if (spelled(m[1]) < 1 || !commandGiven(m[2]) || CommandTakes(m[2], m[1]))
+            return "the command takes the option, or one of them is not given";
+    } else if (is("option --(\\w+) takes no value")) {
+        bool found = false;
+        for (const std::string& arg : args)
+            found |= SpelledOption(arg) == m[1] && arg.find('=') != std::string::npos;
+        if (!found || TakesValue(m[1])) return "no flag is given a value";
+    } else if (is("unknown command ('.*')")) {
+        bool found = false;
+        for (const std::string& arg : args)
+            found |= Quoted(arg) == m[1] && !isCommand(arg);
+        if (!found) return "quotes no argument that is not a command";
+    } else if (is("unexpected argument ('.*') after (\\w+)")) {
+        bool found = false;
+        for (const std::string& arg : args)
+            found |= Quoted(arg) == m[1];
+        if (!found || !commandGiven(m[2])) return "quotes no argument after a command";
+    } else if (is("missing command \\(analyse, solve, bench, --help or --version\\)")) {
+        if (std::any_of(args.begin(), args.end(), isCommand)) return "a command is given";
+    } else if (is("option --(best|seed) counts only with --play")) {
+        if (spelled(m[1]) < 1 || spelled("play") > 0) return "the option is not given alone";
+    } else if (is("option --summary takes no position: leave out --start and --moves")) {
+        if (spelled("summary") < 1 || spelled("start") + spelled("moves") < 1)
+            return "no summary of a position is asked for";
+    } else if (is("level ('.*') is not a whole number from 1 to 20")) {
+        bool found = false;
+        for (const std::string& value : values)
+            found |= Quoted(value) == m[1] && !IsWholeNumberIn(value, 1, 20);
+        if (!found || spelled("level") < 1) return "quotes no bad level that is given";
+    } else if (is("seed ('.*') is not a whole number from 0 to 18446744073709551615")) {
+        bool found = false;
+        for (const std::string& value : values)
+            found |= Quoted(value) == m[1] && !IsWholeNumberIn(value, 0, UINT64_MAX);
+        if (!found || spelled("seed") < 1) return "quotes no bad seed that is given";
+    } else if (is("--start needs the six cells of coins 1 to 6, got (\\d+)")) {
+        bool found = false;
+        for (const std::string& value : values)
+            found |= std::to_string(WordsOf(value).size()) == m[1];
+        if (!found || m[1] == "6" || spelled("start") < 1) return "no start of that size";
+    } else if (is("unknown cell ('.*') in --(start|moves)")) {
+        bool found = false;
+        for (const std::string& value : values)
+            for (const std::string& word : WordsOf(value))
+                found |= Quoted(word) == m[1] && CellFromName(word) < 0;
+        if (!found || spelled(m[2]) < 1) return "quotes no unknown cell that is given";
+    } else if (is("cell (\\w+) is given twice in --start")) {
+        bool found = false;
+        for (const std::string& value : values) {
+            const std::vector<std::string> words = WordsOf(value);
+            found |= std::count(words.begin(), words.end(), m[1]) > 1;
+        }
+        if (!found || spelled("start") < 1) return "no start with that cell twice";
+    } else if (is("--start is already won by (Blue|Red)")) {
+        if (spelled("start") < 1) return "no start is given";
+    } else if (is("move (\\d+) \\((\\w+)\\) (comes after the game was won|goes to an "
+                  "occupied cell)")) {
+        if (!hasWordAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
+            return "no such move is given";
+    } else if (is("the game is already won by (Blue|Red); there is nothing to analyse")) {
+        if (spelled("moves") < 1) return "no moves are given";
+    } else {
+        return "an unknown message";
+    }
+    return "";
 }
 
 } // namespace
@@ -459,6 +708,10 @@ void TestCli::badInput_data() {
         << QStringList{"analyse", "--s", "3"} << "ambiguous option '--s'";
     QTest::newRow("a stray argument") << QStringList{"analyse", "b2"} << "unexpected argument 'b2'";
     QTest::newRow("an unknown short option") << QStringList{"analyse", "-x"} << "'-x'";
+    QTest::newRow("an unknown letter in a group of short options after a long option")
+        << QStringList{"analyse", "--ordered", "-xz"} << "unknown option '-x'";
+    QTest::newRow("a value for the start of a flag's name")
+        << QStringList{"analyse", "--ord=1"} << "option --ordered takes no value";
     // solve takes a position and the rules, nothing of the search.
     for (const char* option : {"--level=5", "--play", "--best", "--seed=1", "--log"}) {
         const QString name = QString(option).section('=', 0, 0);
@@ -482,10 +735,11 @@ void TestCli::badInput() {
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.startsWith("morvanel-cli: "), qPrintable(run.err));
     QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+    QCOMPARE(RefusalFault(Passed(args), RefusalMessage(run.err)), std::string());
 }
 
-// The parser and the position builder take any input: each either refuses it with a message or
-// builds a position that obeys the game's invariants and is not won.
+// The parser and the position builder take any input: each either refuses it with a message that
+// says what is wrong or builds a position that obeys the game's invariants and is not won.
 void TestCli::randomInputInProcess() {
     SeededRandom random(31337);
     int accepted = 0, refused = 0;
@@ -495,6 +749,8 @@ void TestCli::randomInputInProcess() {
         const auto request = ParseCommandLine(args, error);
         if (!request) {
             QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
+            const std::string fault = RefusalFault(args, error);
+            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
             ++refused;
             continue;
         }
@@ -506,6 +762,8 @@ void TestCli::randomInputInProcess() {
         const auto position = BuildPosition(*request, error);
         if (!position) {
             QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
+            const std::string fault = RefusalFault(args, error);
+            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
             ++refused;
             continue;
         }
@@ -516,7 +774,8 @@ void TestCli::randomInputInProcess() {
     QVERIFY(accepted > 100 && refused > 1000);
 }
 
-// The real program on random argument lists: it analyses or refuses, and nothing else.
+// The real program on random argument lists: it analyses or refuses, and nothing else; a refusal
+// says what is wrong.
 void TestCli::randomArguments() {
     SeededRandom random(4711);
     for (int i = 0; i < 250; ++i) {
@@ -532,6 +791,9 @@ void TestCli::randomArguments() {
             QVERIFY2(run.out.isEmpty(), qPrintable(what));
             QVERIFY2(run.err.startsWith("morvanel-cli: ") && run.err.count('\n') == 1,
                      qPrintable(what + ": " + run.err));
+            const std::string fault = RefusalFault(Passed(args), RefusalMessage(run.err));
+            QVERIFY2(fault.empty(),
+                     qPrintable(what + ": " + run.err + QString::fromStdString(fault)));
         } else {
             QVERIFY2(run.out.endsWith('\n') && !run.out.isEmpty(), qPrintable(what));
         }

@@ -18,12 +18,9 @@ std::vector<int32_t> RunAnalysis(GameState& state, bool play) {
     return reports.passes;
 }
 
-// Makes the move of NextCoin onto `cell` the way the root analysis does, without recording it.
-int MakeMove(GameState& s, int cell, int32_t side) {
-    const int from = s.CoinPos[s.NextCoin];
-    BoardAt(s, cell) = side;
-    PlaceCoin(s, from, cell);
-    return from;
+// Red's search from ply 2 after Blue's move onto `cell`, as the root analysis calls it.
+int32_t SearchAfter(GameState& s, int cell) {
+    return WithMove(s, cell, [&] { return Search(s, 2, -100, 100, Red); });
 }
 
 QList<int> CellsScoring(const GameState& s, int32_t score) {
@@ -64,20 +61,18 @@ private slots:
 
 void TestEngine::searchBeyondTheLimitCountsNothing() {
     GameState s = StartUpState();
-    MakeMove(s, 4, Blue);
     s.DepthLimit = 1;
     s.NodeCount = 5;
-    QCOMPARE(Search(s, 2, -100, 100, Red), 0);
+    QCOMPARE(SearchAfter(s, 4), 0);
     QCOMPARE(s.NodeCount, 5);
 }
 
 void TestEngine::windowExampleCountsNinePositions() {
     for (int cell = 0; cell < CellCount; ++cell) {
         GameState s = StartUpState();
-        MakeMove(s, cell, Blue);
         s.DepthLimit = 3;
         s.NodeCount = 0;
-        QCOMPARE(Search(s, 2, -100, 100, Red), 0);
+        QCOMPARE(SearchAfter(s, cell), 0);
         QCOMPARE(s.NodeCount, 9);
     }
 }
@@ -95,27 +90,24 @@ void TestEngine::lastPlyScoresTheMoverWin() {
     QFETCH(bool, ordered);
     QFETCH(int32_t, expected);
     GameState s = PlayedGame({"a3", "b3", "c3", "b2"}, ordered);
-    MakeMove(s, CellFromName("a1"), Blue);
     s.DepthLimit = 2;
     s.NodeCount = 0;
-    QCOMPARE(Search(s, 2, -100, 100, Red), expected);
+    QCOMPARE(SearchAfter(s, CellFromName("a1")), expected);
     QCOMPARE(s.NodeCount, 1);
 
     // Without the winning cell free, every reply scores 0.
     GameState quiet = PlayedGame({"a3", "b3", "c3", "b2"}, ordered);
-    MakeMove(quiet, CellFromName("b1"), Blue);
     quiet.DepthLimit = 2;
-    QCOMPARE(Search(quiet, 2, -100, 100, Red), 0);
+    QCOMPARE(SearchAfter(quiet, CellFromName("b1")), 0);
 }
 
 void TestEngine::firstWinningCellEndsTheNode() {
     // Red to play coin 6 with coins 2 and 4 on a3 and b3: c3 wins (top row). Before c3 in the
     // visiting order come the empty cells a2, b1 and c1; each is searched as one leaf.
     GameState s = PlayedGame({"a1", "a3", "b2", "b3"});
-    MakeMove(s, CellFromName("c2"), Blue);
     s.DepthLimit = 3;
     s.NodeCount = 0;
-    QCOMPARE(Search(s, 2, -100, 100, Red), 98);
+    QCOMPARE(SearchAfter(s, CellFromName("c2")), 98);
     QCOMPARE(s.NodeCount, 1 + 3);
 }
 

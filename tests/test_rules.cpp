@@ -61,14 +61,12 @@ void TestRules::placeAndTakeBackRestoreThePosition() {
     const GameState before = s;
 
     // Coin 1 leaves a3 for c1 and comes back.
-    const int from = s.CoinPos[s.NextCoin];
-    BoardAt(s, 8) = Blue;
-    PlaceCoin(s, from, 8);
-    QCOMPARE(BoardAt(s, from), 0);
-    QCOMPARE(s.CoinPos[1], 8);
-    QCOMPARE(s.NextCoin, 2);
-    BoardAt(s, 8) = 0;
-    TakeBackCoin(s, from, Blue);
+    const GameState during = WithMove(s, 8, [&] { return s; });
+    QCOMPARE(BoardAt(during, 0), 0);
+    QCOMPARE(BoardAt(during, 8), Blue);
+    QCOMPARE(during.CoinPos[1], 8);
+    QCOMPARE(during.NextCoin, 2);
+    QCOMPARE(during.SideToMove, Blue); // a trial move leaves the turn alone
     QCOMPARE(s.Board, before.Board);
     QCOMPARE(s.CoinPos, before.CoinPos);
     QCOMPARE(s.NextCoin, before.NextCoin);

@@ -3,6 +3,7 @@
 
 #include "engine/analysis.h"
 #include "engine/solver.h"
+#include "game/moves.h"
 #include "game/random_start.h"
 #include "game/win.h"
 #include "reference/plain_solver.h"
@@ -11,6 +12,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 
 using Cells = std::array<std::optional<Verdict>, CellCount>;
@@ -94,13 +97,14 @@ class TestSolver : public QObject {
 private slots:
     void verdictOrderAndText_data();
     void verdictOrderAndText();
+    void numberingExamples_data();
+    void numberingExamples();
+    void numberingRoundTrips();
     void everyValueFollowsFromItsMoves_data() { AddRuleSetRows(); }
     void everyValueFollowsFromItsMoves();
     void agreesWithThePlainSolver_data() { AddRuleSetRows(); }
     void agreesWithThePlainSolver();
     void engineAgreesWhereItDecides();
-    void emptyBoard_data();
-    void emptyBoard();
     void perfectPlayText_data();
     void perfectPlayText();
     void perfectPlayLine_data();
@@ -137,23 +141,78 @@ void TestSolver::verdictOrderAndText() {
     QCOMPARE(QString::fromStdString(VerdictText(worse)), worseText);
 }
 
-// Each position is built afresh, its moves are made with PlaceCoin and judged with CheckWin, and
+void TestSolver::numberingExamples_data() {
+    QTest::addColumn<QString>("coins");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int32_t>("index");
+    QTest::newRow("the empty board comes first") << "" << 1 << int32_t(0);
+    QTest::newRow("coins on b2 a3, coin 3 to move, as the header works it out")
+        << "b2 a3" << 3 << int32_t(42);
+    QTest::newRow("six coins on a3 b3 c3 a2 b2 c2, coin 4 to move, as the header works it out")
+        << "a3 b3 c3 a2 b2 c2" << 4 << int32_t(31729);
+    QTest::newRow("the last five-coin position ends its range")
+        << "c1 c2 c3 b1 b2" << 6 << int32_t(FullStart - 1);
+    QTest::newRow("the last position of all") << "c1 c2 c3 b1 b2 b3" << 6 << int32_t(381609);
+}
+
+void TestSolver::numberingExamples() {
+    QFETCH(QString, coins);
+    QFETCH(int, next);
+    QFETCH(int32_t, index);
+    const GameState s = Position(qPrintable(coins), next, false);
+    QCOMPARE(PositionIndex(s), index);
+    const GameState back = PositionAt(index);
+    QCOMPARE(back.CoinPos, s.CoinPos);
+    QCOMPARE(back.NextCoin, s.NextCoin);
+}
+
+// Every number is a position of the game that numbers to itself again, and the solver's cache
+// of the six-coin arrangements holds the same numbers and cells as the digit-by-digit reference.
+// With everyValueFollowsFromItsMoves, which meets every position once, this pins the numbering
+// both ways.
+void TestSolver::numberingRoundTrips() {
+    const auto cache = std::make_unique<ArrangementCache>();
+    std::string fault;
+    for (int32_t index = 0; index < PositionCount && fault.empty(); ++index) {
+        const GameState s = PositionAt(index);
+        const int placed = int(std::count_if(s.CoinPos.begin() + 1, s.CoinPos.end(),
+                                             [](int32_t cell) { return cell != -1; }));
+        const std::string where = "position " + std::to_string(index) + ", " + Describe(s);
+        if (!InvariantFault(s).empty() || (placed < CoinCount && s.NextCoin != placed + 1)) {
+            fault = where + " is no position of the game: " + InvariantFault(s);
+        } else if (PositionIndex(s) != index) {
+            fault = where + " numbers to " + std::to_string(PositionIndex(s));
+        } else if (index >= FullStart) {
+            const int32_t arrangement = (index - FullStart) / CoinCount;
+            std::array<int32_t, CoinCount + 1> cells = s.CoinPos;
+            cache->Cells(arrangement, cells.data());
+            if (cells != s.CoinPos || cache->Number(s.CoinPos.data()) != arrangement)
+                fault =
+                    where + ": the cache disagrees on arrangement " + std::to_string(arrangement);
+        }
+    }
+    QVERIFY2(fault.empty(), fault.c_str());
+}
+
+// Each position is built afresh, its moves are made with ForEachMove and judged with CheckWin, and
 // its value must be the best of its moves' values read from the table; the positions must fill
 // the table's numbering exactly once. A table that passes this holds the game's values: the
 // ply counts fall by one along each forced line, so no win or loss is made up, and a position
-// called a draw would otherwise have a move to a decided position and take its value.
+// called a draw would otherwise have a move to a decided position and take its value. The
+// table's longest win and loss are the longest among those values.
 void TestSolver::everyValueFollowsFromItsMoves() {
     QFETCH(bool, ordered);
     const SolutionTable& table = Solution(ordered);
     QCOMPARE(table.Ordered(), ordered);
-    std::vector<bool> seen(size_t(SolutionTable::PositionCount), false);
+    std::vector<bool> seen(size_t(PositionCount), false);
     int64_t positions = 0;
+    int longestWin = 0, longestLoss = 0;
     std::string fault;
     ForEachPosition(ordered, [&](GameState& s) {
         ++positions;
         if (!fault.empty()) return;
-        const int32_t index = SolutionTable::IndexOf(s);
-        if (index < 0 || index >= SolutionTable::PositionCount || seen[size_t(index)]) {
+        const int32_t index = PositionIndex(s);
+        if (index < 0 || index >= PositionCount || seen[size_t(index)]) {
             fault = "number out of range or taken twice: " + Describe(s);
             return;
         }
@@ -166,24 +225,23 @@ void TestSolver::everyValueFollowsFromItsMoves() {
         if (table.IsOver(index)) return;
 
         std::optional<Verdict> best;
-        const int from = s.CoinPos[s.NextCoin];
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (BoardAt(s, cell) != 0) continue;
-            BoardAt(s, cell) = mover;
-            PlaceCoin(s, from, cell);
+        ForEachMove(s, [&](int) {
             const Verdict move =
-                CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(SolutionTable::IndexOf(s)));
-            BoardAt(s, cell) = 0;
-            TakeBackCoin(s, from, mover);
+                CheckWin(s, mover) ? Win(1) : ThroughMove(table.ValueAt(PositionIndex(s)));
             if (!best || Better(move, *best)) best = move;
-        }
-        if (!(table.ValueAt(index) == *best))
-            fault = Describe(s) + ": " + VerdictText(table.ValueAt(index)) +
-                    " where its moves make " + VerdictText(*best);
+        });
+        const Verdict value = table.ValueAt(index);
+        if (!(value == *best))
+            fault = Describe(s) + ": " + VerdictText(value) + " where its moves make " +
+                    VerdictText(*best);
+        if (value.outcome == Verdict::Outcome::Win) longestWin = std::max(longestWin, value.plies);
+        if (value.outcome == Verdict::Outcome::Loss)
+            longestLoss = std::max(longestLoss, value.plies);
     });
     QVERIFY2(fault.empty(), fault.c_str());
-    QCOMPARE(positions, int64_t(SolutionTable::PositionCount));
-    QVERIFY(table.LongestWin() < 240 && table.LongestLoss() < 240);
+    QCOMPARE(positions, int64_t(PositionCount));
+    QCOMPARE(table.LongestWin(), longestWin);
+    QCOMPARE(table.LongestLoss(), longestLoss);
 }
 
 // The plain solver finds the same value for every position and the same summary of the
@@ -192,11 +250,11 @@ void TestSolver::agreesWithThePlainSolver() {
     QFETCH(bool, ordered);
     const plain::PlainSolution plain(ordered);
     const SolutionTable& table = Solution(ordered);
-    QCOMPARE(plain.PositionCount(), SolutionTable::PositionCount);
+    QCOMPARE(plain.PositionCount(), PositionCount);
     std::string fault;
     ForEachPosition(ordered, [&](GameState& s) {
         if (!fault.empty()) return;
-        const int32_t index = SolutionTable::IndexOf(s);
+        const int32_t index = PositionIndex(s);
         const std::optional<Verdict> expected = plain.ValueOf(s);
         if (!expected) {
             if (!table.IsOver(index)) fault = Describe(s) + " is over";
@@ -266,40 +324,6 @@ void TestSolver::engineAgreesWhereItDecides() {
           "won or lost beyond the level",
           (long long)decided, (long long)draws, (long long)beyond);
     QVERIFY(decided > 0 && draws > 0 && beyond > 0);
-}
-
-void TestSolver::emptyBoard_data() {
-    QTest::addColumn<bool>("ordered");
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("expected"); // empty: nothing is forced within 20 plies
-    // The engine's analysis of the empty board to level 20: under the free rules the four edge
-    // cells win at ply 13 and the other five stay undecided; with ordered coins b2 wins at ply
-    // 17 and the other eight stay undecided.
-    for (const char* cell : {"a2", "b3", "b1", "c2"})
-        QTest::addRow("free rules: %s wins at ply 13", cell) << false << cell << "win 13";
-    for (const char* cell : {"a3", "a1", "b2", "c3", "c1"})
-        QTest::addRow("free rules: %s forces nothing within 20 plies", cell)
-            << false << cell << QString();
-    QTest::newRow("ordered coins: b2 wins at ply 17") << true << "b2"
-                                                      << "win 17";
-    for (const char* cell : {"a3", "a2", "a1", "b3", "b1", "c3", "c2", "c1"})
-        QTest::addRow("ordered coins: %s forces nothing within 20 plies", cell)
-            << true << cell << QString();
-}
-
-void TestSolver::emptyBoard() {
-    QFETCH(bool, ordered);
-    QFETCH(QString, cell);
-    QFETCH(QString, expected);
-    GameState s = StartUpState();
-    s.OrderedCoins = ordered;
-    const Cells cells = SolvedCells(s);
-    const std::optional<Verdict>& verdict = cells[size_t(CellFromName(cell.toStdString()))];
-    QVERIFY(verdict.has_value());
-    if (expected.isEmpty())
-        QVERIFY2(verdict->plies == 0 || verdict->plies > 20, VerdictText(*verdict).c_str());
-    else
-        QCOMPARE(QString::fromStdString(VerdictText(*verdict)), expected);
 }
 
 void TestSolver::perfectPlayText_data() {

@@ -2,7 +2,7 @@
 
 #include "command_line.h"
 
-#include <stdexcept>
+#include <cassert>
 
 namespace {
 
@@ -15,7 +15,8 @@ BenchPosition Make(const std::string& name, bool ordered, bool play, int level, 
     if (moves) request.moves = moves;
     std::string error;
     auto state = BuildPosition(request, error);
-    if (!state) throw std::logic_error("bad bench position " + name + ": " + error);
+    assert(state && "every bench position is a position in play");
+    assert(level >= MinLevel && level <= MaxLevel);
     state->Level = level;
     return {name, *state, play};
 }

@@ -6,6 +6,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -154,22 +155,27 @@ std::optional<CliRequest::Command> CommandOf(const std::string& word) {
     return std::nullopt;
 }
 
-// What getopt_long could not take: an option it does not know, the start of several, or a flag
-// given a value.
-std::string UnknownOption(const std::string& written) {
-    if (written.rfind("--", 0) == 0) {
-        const size_t equals = written.find('=');
-        const std::string name =
-            written.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        std::string starting;
-        for (const option& o : LongOptions) {
-            if (!o.name || std::string(o.name).rfind(name, 0) != 0) continue;
-            if (name == o.name && equals != std::string::npos && o.has_arg == no_argument)
-                return "option --" + name + " takes no value";
-            starting += (starting.empty() ? " (" : ", ") + std::string("--") + o.name;
+// What getopt_long could not take of a long option: one it does not know, the start of several,
+// or a flag given a value.
+std::string LongOptionFault(const std::string& written) {
+    const size_t equals = written.find('=');
+    const std::string name = written.substr(2, equals == std::string::npos ? equals : equals - 2);
+    std::vector<const option*> starting;
+    for (const option& o : LongOptions) {
+        if (!o.name || name.empty() || std::string(o.name).rfind(name, 0) != 0) continue;
+        if (name == o.name) {
+            starting = {&o};
+            break;
         }
-        if (!name.empty() && starting.find(',') != std::string::npos)
-            return "ambiguous option " + Quoted(written) + starting + ")";
+        starting.push_back(&o);
+    }
+    if (starting.size() == 1 && equals != std::string::npos && starting[0]->has_arg == no_argument)
+        return std::string("option --") + starting[0]->name + " takes no value";
+    if (starting.size() > 1) {
+        std::string list;
+        for (const option* o : starting)
+            list += (list.empty() ? " (--" : ", --") + std::string(o->name);
+        return "ambiguous option " + Quoted(written) + list + ")";
     }
     return "unknown option " + Quoted(written);
 }
@@ -185,9 +191,12 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
     optind = 0; // start afresh, as getopt_long keeps its place between calls
     const int argc = int(argv.size()) - 1;
     for (;;) {
+        // The argument the next option comes from: getopt_long moves optind past a group of short
+        // options only as it reads the group's last letter, and past a long option at once.
+        const int at = std::max(optind, 1);
         const int id = getopt_long(argc, argv.data(), ShortOptions, LongOptions, nullptr);
         if (id == -1) break;
-        const std::string written = argv[size_t(optind - 1)];
+        const std::string written = argv[size_t(at)];
         if (id == 'h') {
             request.help = true;
         } else if (id == 'V') {
@@ -195,10 +204,9 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
         } else if (id == ':') {
             note("missing value after " + written);
         } else if (id == '?') {
-            // A short option that is not -h or -V, or a long one that getopt_long refused.
-            const bool isShort = optopt > 0 && optopt < 128 && written.rfind("--", 0) != 0;
-            note(isShort ? "unknown option " + Quoted(std::string("-") + char(optopt))
-                         : UnknownOption(written));
+            // A long option that getopt_long refused, or a short one that is not -h or -V.
+            note(written.rfind("--", 0) == 0 ? LongOptionFault(written)
+                                             : "unknown option " + Quoted({'-', char(optopt)}));
         } else if (seen[id]) {
             note("option " + OptionName(id) + " is given more than once");
         } else if (request.command == CliRequest::Command::None) {

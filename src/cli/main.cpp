@@ -23,20 +23,26 @@ namespace {
 class Output {
 public:
     void Text(const std::string& text) {
-        if (error_ != 0) return;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
-            error_ = errno != 0 ? errno : EIO;
+        Try([&] { return std::fwrite(text.data(), 1, text.size(), stdout) == text.size(); });
     }
     void Line(const std::string& text) { Text(text + '\n'); }
 
     // Writes out what is buffered; 0 when everything reached its place, else the error.
     int Finish() {
-        if (error_ == 0 && std::fflush(stdout) != 0) error_ = errno != 0 ? errno : EIO;
+        Try([] { return std::fflush(stdout) == 0; });
         if (error_ == 0 && std::ferror(stdout)) error_ = EIO;
         return error_;
     }
 
 private:
+    // Makes one call on standard output unless an earlier one failed; when it fails, keeps the
+    // error that this call set, or EIO when it set none.
+    template <typename Call> void Try(Call call) {
+        if (error_ != 0) return;
+        errno = 0;
+        if (!call()) error_ = errno != 0 ? errno : EIO;
+    }
+
     int error_ = 0;
 };
 
@@ -87,7 +93,7 @@ int Analyse(const CliRequest& request, Output& out) {
             candidates += CellName(state.Candidates[size_t(i)]);
         }
         out.Line(candidates);
-        SeededRandom random(request.seed.value_or(std::random_device{}()));
+        SeededRandom random(request.seed ? *request.seed : std::random_device{}());
         const int pick = PickCandidate(state, count, random);
         out.Line("move " + CellName(pick));
         if (request.log) out.Line(MoveLine(state, pick, true));

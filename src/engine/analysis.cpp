@@ -9,7 +9,6 @@ void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer) {
     state.NodeCount = 0;
     for (int cell = 0; cell < CellCount; ++cell)
         state.RootEval[cell] = BoardAt(state, cell) != 0 ? occupied : 0;
-    const int from = state.CoinPos[state.NextCoin];
     const int32_t side = state.SideToMove;
     bool winFound = false;
 
@@ -21,13 +20,11 @@ void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer) {
             observer.CellReached(pass, k);
             if (state.RootEval[cell] != 0) continue;
             state.NodeCount += 1;
-            BoardAt(state, cell) = side;
-            PlaceCoin(state, from, cell);
-            const int32_t score = CheckWin(state, side)
-                                      ? state.WinScore - 1
-                                      : -Search(state, 2, -state.WinScore, state.WinScore, -side);
-            BoardAt(state, cell) = 0;
-            TakeBackCoin(state, from, side);
+            const int32_t score = WithMove(state, cell, [&] {
+                return CheckWin(state, side)
+                           ? state.WinScore - 1
+                           : -Search(state, 2, -state.WinScore, state.WinScore, -side);
+            });
             observer.CellScored(pass, cell, score);
             state.RootEval[cell] = score;
             if (score == 0) openFound = true;

@@ -1,11 +1,11 @@
-// The search works on a compact copy of the position: one bit mask of cells per side, with the
-// cells numbered in visiting order so that walking the set bits from the lowest up visits the
-// cells in the order 2,1,0,5,4,3,8,7,6. It examines exactly the positions that the plain
+// The search works on a compact copy of the position: one mask of places per side, the cells
+// numbered in visiting order (figures.h) so that walking the set bits from the lowest up visits
+// the cells in the order 2,1,0,5,4,3,8,7,6. It examines exactly the positions that the plain
 // make-move/win-test/recurse search examines, in the same order, with the same window and the
 // same cut-offs, and counts each of them; what changes is how each one is examined:
 //
-// - The cells where a side would win with its next coin are read off tables filled from
-//   CheckWin itself; a move wins exactly when its target is one of them, because the win test
+// - The cells where a side would win with its next coin are read off the figure tables, filled
+//   from CheckWin itself; a move wins exactly when its target is one of them, because the win test
 //   reads only the mover's coins after the move.
 // - The opponent's coins do not move while a side moves, so the cells where the opponent's
 //   reply would win are the same for every move of a node; each node receives its own winning
@@ -20,36 +20,14 @@
 
 #include "search.h"
 
-#include "game/win.h"
+#include "figures.h"
 
 #include <bit>
 #include <cassert>
-#include <stdexcept>
 
 namespace {
 
-constexpr int OffBoard = 9;       // the position of a coin not yet played
 constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
-constexpr uint32_t AllCells = (1u << CellCount) - 1;
-
-// The bit of each cell is its place in the visiting order.
-constexpr int BitOfCell(int cell) {
-    return cell / 3 * 3 + 2 - cell % 3;
-}
-constexpr int CellOfBit(int bit) {
-    return SearchOrder[bit];
-}
-
-// The mask of a coin position; a coin off the board has none.
-constexpr uint32_t MaskOf(int bit) {
-    return (1u << bit) & AllCells;
-}
-
-// Under the ordered rules a side's three coins are kept as one code, the positions of its
-// first, middle and third coin as three decimal digits (9 off the board).
-constexpr int CodeOf(int first, int middle, int third) {
-    return first * 100 + middle * 10 + third;
-}
 
 // What the search needs to know of a coin: the side that plays it (0 for Blue's odd coins, 1 for
 // Red's even ones), the coin that replies to it, the side's coin after that, and the weight of
@@ -58,78 +36,30 @@ struct CoinInfo {
     int side, reply, again, weight;
 };
 constexpr CoinInfo Coins[CoinCount + 1] = {
-    {0, 0, 0, 0},  {0, 2, 3, 100}, {1, 3, 4, 100}, {0, 4, 5, 10},
-    {1, 5, 6, 10}, {0, 6, 1, 1},   {1, 1, 2, 1},
+    {0, 0, 0, 0},
+    {0, 2, 3, FigureWeight[RoleOf(1)]},
+    {1, 3, 4, FigureWeight[RoleOf(2)]},
+    {0, 4, 5, FigureWeight[RoleOf(3)]},
+    {1, 5, 6, FigureWeight[RoleOf(4)]},
+    {0, 6, 1, FigureWeight[RoleOf(5)]},
+    {1, 1, 2, FigureWeight[RoleOf(6)]},
 };
 constexpr int SideOfCoin(int coin) {
     return Coins[coin].side;
 }
 
-// The winning cells of a side, filled once from CheckWin itself so that they agree with the
-// win test on every position.
-struct WinTables {
-    // Free rules: for the mask of the mover's coins other than the one moving, the cells that
-    // would complete a line with them.
-    uint16_t free[1 << CellCount];
-    // Ordered rules: for the coin moving and the code of its side (its own digit plays no part),
-    // the cell that would complete the side's figure in order, if any.
-    uint16_t ordered[CoinCount + 1][1000];
-
-    WinTables() {
-        GameState probe = StartUpState();
-        for (uint32_t others = 0; others <= AllCells; ++others) {
-            free[others] = 0;
-            if (std::popcount(others) > 2) continue; // a side has three coins, one is moving
-            for (int target = 0; target < CellCount; ++target) {
-                const uint32_t after = others | 1u << target;
-                if (after == others) continue;
-                for (int bit = 0; bit < CellCount; ++bit)
-                    BoardAt(probe, CellOfBit(bit)) = after >> bit & 1 ? Blue : 0;
-                if (CheckWin(probe, Blue)) free[others] |= uint16_t(1u << target);
-            }
-        }
-
-        probe.OrderedCoins = true;
-        for (int coin = 1; coin <= CoinCount; ++coin) {
-            const int first = 2 - coin % 2; // coin 1 or 2
-            for (int code = 0; code < 1000; ++code) {
-                int at[3] = {code / 100, code / 10 % 10, code % 10}; // first, middle, third
-                const int role = (coin - 1) / 2;
-                ordered[coin][code] = 0;
-                for (int target = 0; target < CellCount; ++target) {
-                    at[role] = target;
-                    const bool clash = (at[0] == at[1] && at[0] != OffBoard) ||
-                                       (at[0] == at[2] && at[0] != OffBoard) ||
-                                       (at[1] == at[2] && at[1] != OffBoard);
-                    if (clash) continue;
-                    probe.CoinPos.fill(-1);
-                    for (int r = 0; r < 3; ++r)
-                        probe.CoinPos[first + 2 * r] = at[r] == OffBoard ? -1 : CellOfBit(at[r]);
-                    if (CheckWin(probe, CoinOwner(coin)))
-                        ordered[coin][code] |= uint16_t(1u << target);
-                }
-            }
-        }
-    }
-};
-
-const WinTables& Tables() {
-    static const WinTables tables;
-    return tables;
-}
-
 template <bool Ordered> class FastSearch {
 public:
-    explicit FastSearch(const GameState& state) : tables_(Tables()) {
+    explicit FastSearch(const GameState& state) : tables_(Figures()) {
         limit_ = state.DepthLimit;
         winScore_ = state.WinScore;
         for (int coin = 1; coin <= CoinCount; ++coin) {
             const int cell = state.CoinPos[coin];
-            coinAt_[coin] = cell == -1 ? OffBoard : BitOfCell(cell);
+            coinAt_[coin] = cell == -1 ? OffBoard : PlaceOfCell(cell);
             if (cell != -1) own_[SideOfCoin(coin)] |= 1u << coinAt_[coin];
         }
         for (int side = 0; side < 2; ++side)
-            code_[side] = CodeOf(coinAt_[1 + side], coinAt_[3 + side], coinAt_[5 + side]);
+            code_[side] = FigureCode(coinAt_[1 + side], coinAt_[3 + side], coinAt_[5 + side]);
     }
 
     int64_t nodes() const { return nodes_; }
@@ -188,7 +118,7 @@ private:
         m.fromMask = MaskOf(m.from);
         m.kept = own_[m.side] & ~m.fromMask;
         m.codeBase = code_[m.side] - m.from * info.weight;
-        m.empty = ~(own_[0] | own_[1]) & AllCells;
+        m.empty = ~(own_[0] | own_[1]) & AllPlaces;
         m.wins = moverCells & m.empty;
         return m;
     }
@@ -303,7 +233,7 @@ private:
             return tables_.free[own & ~MaskOf(coinAt_[coin])];
     }
 
-    const WinTables& tables_;
+    const FigureTables& tables_;
     int limit_ = 0;
     int32_t winScore_ = 0;
     uint32_t own_[2] = {0, 0};
@@ -327,9 +257,8 @@ int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
                [[maybe_unused]] int32_t side) {
     assert(side == CoinOwner(state.NextCoin));
     assert(depth >= 1 && alpha <= beta);
+    assert(state.DepthLimit - depth <= MaxPliesAbove);
     if (depth > state.DepthLimit) return 0;
-    if (state.DepthLimit - depth > MaxPliesAbove)
-        throw std::out_of_range("Search: the ply limit lies too far below the node");
     return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta)
                               : RunSearch<false>(state, depth, alpha, beta);
 }

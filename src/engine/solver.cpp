@@ -1,16 +1,13 @@
-// The whole game is solved by retrograde analysis over a compact numbering of its positions:
+// The whole game is solved by retrograde analysis over the numbering of its positions
+// (position_index.h):
 //
-// - The arrangement of coins 1..k is numbered in mixed radix: coin i's digit is its cell counted
-//   among the cells that coins 1..i-1 leave free (radix 10 - i). The positions with coins 1..k
-//   on the board and coin k + 1 to move (k = 0..5) come first, each k from its own offset; then
-//   come the arrangements of all six coins, six positions each, one per coin to move.
 // - Each position holds one byte: its ply count N (a win when odd, a loss when even), 0 for a
 //   draw, Over when the side that has just moved holds its figure, and, while the solve runs,
 //   Pending + c for an undecided position with c moves not yet known to lose.
 // - No edges are stored. The predecessors of a position are generated from it: the previous
 //   mover is the coin before the one to move, and it came from one of the empty cells, or from
 //   off the board when it is coin k of a position with coins 1..k (whose predecessor is then
-//   found by dropping the last digit) or coin 6 entering the six-coin phase.
+//   found by dropping coin k's digit) or coin 6 entering the six-coin phase.
 // - A first pass values every position whose mover can win at once and counts the other moves.
 //   Then the levels follow one by one: the predecessors of a loss at ply N become wins at ply
 //   N + 1 unless decided already; each win at ply N refutes one move of each predecessor, and a
@@ -19,27 +16,20 @@
 
 #include "solver.h"
 
+#include "figures.h"
 #include "game/moves.h"
 #include "game/win.h"
+#include "position_index.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
 constexpr uint32_t AllCells = (1u << CellCount) - 1;
-constexpr int OffBoard = -1;
-
-// Where the positions with coins 1..k on the board and coin k + 1 to move begin; the six-coin
-// positions begin at the last offset.
-constexpr int32_t PlacementStart[CoinCount + 1] = {0, 1, 10, 82, 586, 3610, 18730};
-constexpr int32_t FullStart = PlacementStart[CoinCount];
-constexpr int32_t ArrangementCount = 60480; // 9 * 8 * 7 * 6 * 5 * 4
-static_assert(FullStart + CoinCount * ArrangementCount == SolutionTable::PositionCount);
 
 // The values' bytes beyond the plies; a ply count must stay below Pending.
 constexpr uint8_t Over = 255;
@@ -50,174 +40,68 @@ constexpr int SideIndex(int coin) {
     return coin % 2 == 1 ? 0 : 1;
 }
 
-// The winning figures of one rule set, filled from CheckWin itself. `cells` always holds the
-// cell of coins 1..6 at [1..6], OffBoard for a coin not yet played.
-class Figures {
+// The coins of a position by their places (figures.h), OffBoard for a coin not yet played, and
+// the places they leave empty.
+struct CoinPlaces {
+    int at[CoinCount + 1];
+    uint32_t empty = AllPlaces;
+
+    explicit CoinPlaces(const int* cells) {
+        static constexpr int8_t placeOf[CellCount + 1] = {
+            PlaceOfCell(0), PlaceOfCell(1), PlaceOfCell(2), PlaceOfCell(3), PlaceOfCell(4),
+            PlaceOfCell(5), PlaceOfCell(6), PlaceOfCell(7), PlaceOfCell(8), OffBoard};
+        for (int coin = 1; coin <= CoinCount; ++coin) {
+            at[coin] = placeOf[cells[coin]];
+            empty &= ~MaskOf(at[coin]);
+        }
+    }
+};
+
+// The winning figures of one rule set, read from the shared figure tables.
+class RuleFigures {
 public:
-    explicit Figures(bool ordered) : ordered_(ordered) {
-        GameState probe = StartUpState();
-        for (int side = 0; side < 2; ++side) {
-            const int32_t owner = side == 0 ? Blue : Red;
-            probe.OrderedCoins = false;
-            for (uint32_t mask = 0; mask <= AllCells; ++mask) {
-                free_[side][mask] = false;
-                if (std::popcount(mask) != 3) continue;
-                for (int cell = 0; cell < CellCount; ++cell)
-                    BoardAt(probe, cell) = mask >> cell & 1 ? owner : 0;
-                free_[side][mask] = CheckWin(probe, owner);
-            }
-            probe.OrderedCoins = true;
-            for (auto& column : probe.Board)
-                column.fill(0);
-            for (int code = 0; code < 729; ++code) {
-                const int at[3] = {code / 81, code / 9 % 9, code % 9};
-                inOrder_[side][code] = false;
-                if (at[0] == at[1] || at[0] == at[2] || at[1] == at[2]) continue;
-                probe.CoinPos.fill(-1);
-                for (int role = 0; role < 3; ++role)
-                    probe.CoinPos[side + 1 + 2 * role] = at[role];
-                inOrder_[side][code] = CheckWin(probe, owner);
-            }
-        }
+    explicit RuleFigures(bool ordered) : ordered_(ordered), tables_(Figures()) {}
 
-        for (int side = 0; side < 2; ++side) {
-            for (uint32_t kept = 0; kept <= AllCells; ++kept) {
-                freeWins_[side][kept] = 0;
-                if (std::popcount(kept) != 2) continue;
-                for (int to = 0; to < CellCount; ++to)
-                    if (!(kept >> to & 1) && free_[side][kept | 1u << to])
-                        freeWins_[side][kept] |= uint16_t(1u << to);
-            }
-            for (int role = 0; role < 3; ++role) {
-                for (int pair = 0; pair < 81; ++pair) {
-                    const int x = pair / 9, y = pair % 9;
-                    uint16_t wins = 0;
-                    for (int to = 0; to < CellCount && x != y; ++to) {
-                        if (to == x || to == y) continue;
-                        int at[3];
-                        at[role] = to;
-                        at[role == 0 ? 1 : 0] = x;
-                        at[role == 2 ? 1 : 2] = y;
-                        if (inOrder_[side][at[0] * 81 + at[1] * 9 + at[2]])
-                            wins |= uint16_t(1u << to);
-                    }
-                    orderedWins_[side][role][pair] = wins;
-                }
-            }
-        }
+    // Whether the side (0 Blue, 1 Red) holds its figure: its third coin stands on a place where
+    // it would complete it.
+    bool Holds(int side, const CoinPlaces& coins) const {
+        const int third = coins.at[side + 5];
+        return third != OffBoard && WinningPlaces(side + 5, coins) >> third & 1;
     }
 
-    // Whether the side (0 Blue, 1 Red) holds its figure.
-    bool Holds(int side, const int* cells) const {
-        const int first = cells[side + 1], middle = cells[side + 3], third = cells[side + 5];
-        if (third == OffBoard) return false;
-        if (ordered_) return inOrder_[side][first * 81 + middle * 9 + third];
-        return free_[side][1u << first | 1u << middle | 1u << third];
-    }
-
-    // The cells where `coin`, moved or placed there, completes its side's figure; occupied
-    // cells included.
-    uint32_t WinningCells(int coin, const int* cells) const {
-        const int side = SideIndex(coin);
-        const int role = (coin - 1) / 2;
-        const int x = cells[side + 1 + (role == 0 ? 2 : 0)];
-        const int y = cells[side + 1 + (role == 2 ? 2 : 4)];
-        if (x == OffBoard || y == OffBoard) return 0;
-        if (ordered_) return orderedWins_[side][role][x * 9 + y];
-        return freeWins_[side][1u << x | 1u << y];
+    // Whether `coin`, to move, completes its side's figure on an empty cell.
+    bool WinsAtOnce(int coin, const CoinPlaces& coins) const {
+        return WinningPlaces(coin, coins) & coins.empty;
     }
 
 private:
+    // The places where `coin` completes its side's figure; occupied places included.
+    uint32_t WinningPlaces(int coin, const CoinPlaces& coins) const {
+        const int* own = coins.at + SideIndex(coin); // the side's coins at own[1], own[3], own[5]
+        if (ordered_) return tables_.ordered[coin][FigureCode(own[1], own[3], own[5])];
+        const uint32_t all = MaskOf(own[1]) | MaskOf(own[3]) | MaskOf(own[5]);
+        return tables_.free[all & ~MaskOf(coins.at[coin])];
+    }
+
     bool ordered_;
-    bool free_[2][AllCells + 1];         // by the mask of the side's cells
-    bool inOrder_[2][729];               // by first * 81 + middle * 9 + third
-    uint16_t freeWins_[2][AllCells + 1]; // by the mask of the side's other two cells
-    uint16_t orderedWins_[2][3][81];     // by the moving coin's role and its partners' cells
+    const FigureTables& tables_;
 };
-
-// The numbers of the six-coin arrangements, in two halves: coins 1..3, and coins 4..6 among the
-// six cells that the first three leave free. An arrangement's number is high * 120 + low.
-struct Arrangements {
-    static constexpr int HighCount = 504, LowCount = 120, SetCount = 84;
-
-    uint16_t highNumber[729];         // by c1 * 81 + c2 * 9 + c3
-    uint8_t highSet[HighCount];       // the set of those three cells, numbered 0..83
-    uint16_t highCells[HighCount];    // c1, c2, c3 as nibbles
-    uint8_t lowNumber[SetCount][729]; // by c4 * 81 + c5 * 9 + c6
-    uint16_t lowCells[SetCount][LowCount];
-
-    Arrangements() {
-        int setOf[AllCells + 1];
-        int sets = 0;
-        for (uint32_t mask = 0; mask <= AllCells; ++mask)
-            setOf[mask] = std::popcount(mask) == 3 ? sets++ : -1;
-
-        int high = 0;
-        for (int a = 0; a < CellCount; ++a)
-            for (int b = 0; b < CellCount; ++b)
-                for (int c = 0; c < CellCount; ++c) {
-                    if (a == b || a == c || b == c) continue;
-                    highNumber[a * 81 + b * 9 + c] = uint16_t(high);
-                    highSet[high] = uint8_t(setOf[1u << a | 1u << b | 1u << c]);
-                    highCells[high] = uint16_t(a | b << 4 | c << 8);
-                    ++high;
-                }
-        for (uint32_t mask = 0; mask <= AllCells; ++mask) {
-            if (setOf[mask] < 0) continue;
-            const int set = setOf[mask];
-            int low = 0;
-            for (int d = 0; d < CellCount; ++d)
-                for (int e = 0; e < CellCount; ++e)
-                    for (int f = 0; f < CellCount; ++f) {
-                        if (d == e || d == f || e == f) continue;
-                        if ((mask >> d | mask >> e | mask >> f) & 1) continue;
-                        lowNumber[set][d * 81 + e * 9 + f] = uint8_t(low);
-                        lowCells[set][low] = uint16_t(d | e << 4 | f << 8);
-                        ++low;
-                    }
-        }
-    }
-
-    int32_t Number(const int* cells) const {
-        const int high = highNumber[cells[1] * 81 + cells[2] * 9 + cells[3]];
-        return high * LowCount + lowNumber[highSet[high]][cells[4] * 81 + cells[5] * 9 + cells[6]];
-    }
-
-    void Cells(int32_t arrangement, int* cells) const {
-        const int high = arrangement / LowCount;
-        const uint32_t first = highCells[high];
-        const uint32_t last = lowCells[highSet[high]][arrangement % LowCount];
-        cells[1] = int(first & 15);
-        cells[2] = int(first >> 4 & 15);
-        cells[3] = int(first >> 8);
-        cells[4] = int(last & 15);
-        cells[5] = int(last >> 4 & 15);
-        cells[6] = int(last >> 8);
-    }
-};
-
-// How many coins a position below FullStart has on the board.
-int PlacedCoins(int32_t index) {
-    int k = 0;
-    while (index >= PlacementStart[k + 1])
-        ++k;
-    return k;
-}
 
 // The first value of a position: Over, 1 when its mover wins at once, or Pending with the count
 // of its moves. `previous` is the coin that has just moved, 0 before the first move.
-uint8_t FirstValue(const Figures& figures, const int* cells, uint32_t empty, int emptyCount,
-                   int next, int previous) {
-    if (previous != 0 && figures.Holds(SideIndex(previous), cells)) return Over;
-    if (figures.WinningCells(next, cells) & empty) return 1;
-    return uint8_t(Pending + emptyCount);
+uint8_t FirstValue(const RuleFigures& figures, const CoinPlaces& coins, int next, int previous) {
+    if (previous != 0 && figures.Holds(SideIndex(previous), coins)) return Over;
+    if (figures.WinsAtOnce(next, coins)) return 1;
+    return uint8_t(Pending + std::popcount(coins.empty));
 }
 
-// Calls `visit` with the cells of every arrangement of coins 1..k, in the order of their numbers.
+// Calls `visit` with the cells of every arrangement of coins 1..k in the order of their numbers,
+// each coin trying the cells left free in ascending order as its digit counts them; quicker than
+// decoding each number.
 template <typename Visit>
 void ForEachArrangement(int k, int coin, uint32_t used, int* cells, Visit& visit) {
     if (coin > k) {
-        visit(cells, used);
+        visit(cells);
         return;
     }
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -239,7 +123,7 @@ public:
         int level = 1;
         while (RunLevel(level))
             ++level;
-        for (int32_t i = 0; i < SolutionTable::PositionCount; ++i)
+        for (int32_t i = 0; i < PositionCount; ++i)
             if (IsPending(values_[i])) values_[i] = 0;
         return level - 1;
     }
@@ -252,9 +136,9 @@ private:
         std::fill(std::begin(cells), std::end(cells), OffBoard);
         for (int k = 0; k < CoinCount; ++k) {
             int32_t index = PlacementStart[k];
-            auto visit = [&](const int* c, uint32_t used) {
-                values_[index++] =
-                    FirstValue(figures_, c, AllCells & ~used, CellCount - k, k + 1, k);
+            auto visit = [&](const int* c) {
+                assert(ArrangementNumber(c, k) == index - PlacementStart[k]);
+                values_[index++] = FirstValue(figures_, CoinPlaces(c), k + 1, k);
             };
             ForEachArrangement(k, 1, 0, cells, visit);
         }
@@ -262,17 +146,14 @@ private:
         uint8_t* out = values_ + FullStart;
         for (int32_t a = 0; a < ArrangementCount; ++a) {
             arrangements_.Cells(a, cells);
-            uint32_t used = 0;
-            for (int coin = 1; coin <= CoinCount; ++coin)
-                used |= 1u << cells[coin];
-            const uint32_t empty = AllCells & ~used;
-            const bool holds[2] = {figures_.Holds(0, cells), figures_.Holds(1, cells)};
+            const CoinPlaces coins(cells);
+            const bool holds[2] = {figures_.Holds(0, coins), figures_.Holds(1, coins)};
             for (int next = 1; next <= CoinCount; ++next) {
                 const int previous = PreviousInCycle(next);
                 uint8_t value;
                 if (holds[SideIndex(previous)])
                     value = Over;
-                else if (figures_.WinningCells(next, cells) & empty)
+                else if (figures_.WinsAtOnce(next, coins))
                     value = 1;
                 else
                     value = Pending + (CellCount - CoinCount);
@@ -285,8 +166,7 @@ private:
     template <typename Update> void ForEachPredecessor(int32_t index, Update& update) {
         if (index < FullStart) {
             const int k = PlacedCoins(index);
-            if (k > 0)
-                update(PlacementStart[k - 1] + (index - PlacementStart[k]) / (CellCount + 1 - k));
+            if (k > 0) update(PlacementStart[k - 1] + (index - PlacementStart[k]) / Radix(k));
             return;
         }
         const int32_t offset = index - FullStart;
@@ -303,12 +183,12 @@ private:
             update(FullStart + arrangements_.Number(cells) * CoinCount + (previous - 1));
         }
         // Coin 6 entered the board last: the arrangement without it, coin 6 to move.
-        if (next == 1) update(PlacementStart[CoinCount - 1] + arrangement / 4);
+        if (next == 1) update(PlacementStart[CoinCount - 1] + arrangement / Radix(CoinCount));
     }
 
     // Passes on the positions valued `level`; false when there are none.
     bool RunLevel(int level) {
-        if (level + 1 >= Pending) throw std::logic_error("ply counts outgrow the value byte");
+        assert(level + 1 < Pending); // a ply count must fit below the pending values
         const uint8_t next = uint8_t(level + 1);
         const bool lost = level % 2 == 0; // the positions at this level lose for their mover
         auto update = [&](int32_t predecessor) {
@@ -323,7 +203,7 @@ private:
         bool found = false;
         const uint64_t pattern = 0x0101010101010101ull * uint64_t(level);
         constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-        for (int32_t start = 0; start < SolutionTable::PositionCount; start += 8) {
+        for (int32_t start = 0; start < PositionCount; start += 8) {
             uint64_t word;
             std::memcpy(&word, values_ + start, 8);
             word ^= pattern;
@@ -331,32 +211,16 @@ private:
             uint64_t hits = ~(((word & low7) + low7) | word | low7);
             if (hits == 0) continue;
             found = true;
-            for (; hits; hits &= hits - 1) {
-                const int32_t index = start + std::countr_zero(hits) / 8;
-                if (index < SolutionTable::PositionCount) ForEachPredecessor(index, update);
-            }
+            for (; hits; hits &= hits - 1)
+                ForEachPredecessor(start + std::countr_zero(hits) / 8, update);
         }
         return found;
     }
 
-    const Figures figures_;
-    const Arrangements arrangements_;
+    const RuleFigures figures_;
+    const ArrangementCache arrangements_;
     uint8_t* values_;
 };
-
-// The arrangement number of coins 1..k in the mixed radix 9, 8, ..., 10 - k.
-int32_t ArrangementNumber(const GameState& state, int k) {
-    int32_t number = 0;
-    uint32_t used = 0;
-    for (int coin = 1; coin <= k; ++coin) {
-        const int cell = state.CoinPos[coin];
-        assert(cell >= 0 && cell < CellCount && !(used >> cell & 1));
-        const int digit = cell - std::popcount(used & ((1u << cell) - 1));
-        number = number * (CellCount + 1 - coin) + digit;
-        used |= 1u << cell;
-    }
-    return number;
-}
 
 Verdict FromByte(uint8_t value) {
     if (value == 0) return {};
@@ -387,55 +251,6 @@ int Merit(const Verdict& v) {
     }
 }
 
-// Makes each move of NextCoin in turn, onto the empty cells in cell order, calls `visit` with
-// its cell while the move stands on `state`, and takes it back.
-template <typename Visit> void ForEachMove(GameState& state, Visit visit) {
-    const int32_t side = CoinOwner(state.NextCoin);
-    const int from = state.CoinPos[state.NextCoin];
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (BoardAt(state, cell) != 0) continue;
-        BoardAt(state, cell) = side;
-        PlaceCoin(state, from, cell);
-        visit(cell);
-        BoardAt(state, cell) = 0;
-        TakeBackCoin(state, from, side);
-    }
-}
-
-// The position with the given number, as a game state under the given rule set.
-GameState StateAt(int32_t index, bool ordered) {
-    GameState state = StartUpState();
-    state.OrderedCoins = ordered;
-    int k, next;
-    int32_t number;
-    if (index < FullStart) {
-        k = PlacedCoins(index);
-        next = k + 1;
-        number = index - PlacementStart[k];
-    } else {
-        k = CoinCount;
-        next = (index - FullStart) % CoinCount + 1;
-        number = (index - FullStart) / CoinCount;
-    }
-    int digits[CoinCount + 1];
-    for (int coin = k; coin >= 1; --coin) {
-        digits[coin] = number % (CellCount + 1 - coin);
-        number /= CellCount + 1 - coin;
-    }
-    uint32_t used = 0;
-    for (int coin = 1; coin <= k; ++coin) {
-        int cell = 0;
-        for (int skip = digits[coin];; ++cell)
-            if (!(used >> cell & 1) && skip-- == 0) break;
-        used |= 1u << cell;
-        state.CoinPos[coin] = cell;
-        BoardAt(state, cell) = CoinOwner(coin);
-    }
-    state.NextCoin = next;
-    state.SideToMove = CoinOwner(next);
-    return state;
-}
-
 } // namespace
 
 bool operator==(const Verdict& a, const Verdict& b) {
@@ -458,7 +273,7 @@ std::string VerdictText(const Verdict& v) {
 }
 
 SolutionTable::SolutionTable(bool ordered) : ordered_(ordered) {
-    // Rounded up to whole words for the scan, the tail marked as over.
+    // Rounded up to whole words for the scan, the tail marked as over, which no level matches.
     values_.assign((PositionCount + 7) / 8 * 8, Over);
     const int longest = std::make_unique<Solver>(ordered, values_.data())->Run();
     for (int32_t i = 0; i < PositionCount; ++i) {
@@ -473,19 +288,6 @@ SolutionTable::SolutionTable(bool ordered) : ordered_(ordered) {
 
 size_t SolutionTable::Bytes() const {
     return sizeof(*this) + values_.capacity();
-}
-
-int32_t SolutionTable::IndexOf(const GameState& state) {
-    int k = 0;
-    while (k < CoinCount && state.CoinPos[k + 1] != -1)
-        ++k;
-    const int32_t number = ArrangementNumber(state, k);
-    if (k < CoinCount) {
-        assert(state.NextCoin == k + 1);
-        return PlacementStart[k] + number;
-    }
-    assert(state.NextCoin >= 1 && state.NextCoin <= CoinCount);
-    return FullStart + number * CoinCount + (state.NextCoin - 1);
 }
 
 bool SolutionTable::IsOver(int32_t index) const {
@@ -510,6 +312,7 @@ const SolutionTable& Solution(bool ordered) {
 // Each cell follows from the position its move leads to, so a position that the rule set counts
 // as over (the rules changed in mid-game) still has its cells.
 std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state) {
+    assert(!state.GameOver && IsGamePosition(state));
     const SolutionTable& table = Solution(state.OrderedCoins);
     std::array<std::optional<Verdict>, CellCount> cells;
     GameState probe = state;
@@ -517,7 +320,7 @@ std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state
     ForEachMove(probe, [&](int cell) {
         cells[size_t(cell)] = CheckWin(probe, side)
                                   ? Verdict{Verdict::Outcome::Win, 1}
-                                  : ThroughMove(table.ValueAt(SolutionTable::IndexOf(probe)));
+                                  : ThroughMove(table.ValueAt(PositionIndex(probe)));
     });
     return cells;
 }
@@ -569,7 +372,7 @@ std::string PerfectPlayLine(const GameState& state) {
 
 SolveSummary SummariseSolution(bool ordered) {
     const SolutionTable& table = Solution(ordered);
-    std::vector<bool> reached(size_t(SolutionTable::PositionCount), false);
+    std::vector<bool> reached(size_t(PositionCount), false);
     std::vector<int32_t> stack = {0};
     reached[0] = true;
     SolveSummary summary;
@@ -594,9 +397,10 @@ SolveSummary SummariseSolution(bool ordered) {
         default:
             ++summary.draws;
         }
-        GameState state = StateAt(index, ordered);
+        GameState state = PositionAt(index);
+        state.OrderedCoins = ordered;
         ForEachMove(state, [&](int) {
-            const int32_t child = SolutionTable::IndexOf(state);
+            const int32_t child = PositionIndex(state);
             if (!reached[size_t(child)]) {
                 reached[size_t(child)] = true;
                 stack.push_back(child);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "position_index.h"
 
 #include <array>
 #include <cstddef>
@@ -26,12 +27,9 @@ bool Better(const Verdict& a, const Verdict& b);
 std::string VerdictText(const Verdict& v);
 
 // The value of every position of one rule set under perfect play, solved by retrograde analysis.
-// The positions are coins 1..k on distinct cells with coin k + 1 to move (k = 0..5) and all six
-// coins on the board with any coin to move; each takes one byte.
+// The positions are those of position_index.h, by their PositionIndex; each takes one byte.
 class SolutionTable {
 public:
-    static constexpr int32_t PositionCount = 381610;
-
     // Solves the rule set afresh; the tables of the functions below are solved once per run.
     explicit SolutionTable(bool ordered);
 
@@ -39,10 +37,6 @@ public:
 
     // The memory the table holds.
     size_t Bytes() const;
-
-    // The number of the position of `state` (coins and coin to move) in 0..PositionCount - 1.
-    // Requires coins 1..k on the board with coin k + 1 to move, or all six coins.
-    static int32_t IndexOf(const GameState& state);
 
     // Whether the side that has just moved holds its winning figure: the game is over there.
     bool IsOver(int32_t index) const;

@@ -3,6 +3,7 @@
 #include "game_state.h"
 
 #include <cassert>
+#include <type_traits>
 
 // Moves the coin NextCoin from `from` (or from off the board, -1) to `to` and advances NextCoin.
 // Clears the source cell; the caller has already set the target cell to the mover's side.
@@ -22,6 +23,36 @@ inline void TakeBackCoin(GameState& state, int from, int32_t side) {
     state.NextCoin = PreviousInCycle(state.NextCoin);
     state.CoinPos[state.NextCoin] = from;
     if (from != -1) BoardAt(state, from) = side;
+}
+
+// Makes the move of NextCoin onto the empty `cell` as the search makes it (the board and the
+// coins only: no record, no win test, SideToMove unchanged), returns what `visit()` returns
+// while the move stands, and takes the move back.
+template <typename Visit> auto WithMove(GameState& state, int cell, Visit&& visit) {
+    assert(cell >= 0 && cell < CellCount && BoardAt(state, cell) == 0);
+    const int32_t side = CoinOwner(state.NextCoin);
+    const int from = state.CoinPos[state.NextCoin];
+    BoardAt(state, cell) = side;
+    PlaceCoin(state, from, cell);
+    const auto takeBack = [&] {
+        BoardAt(state, cell) = 0;
+        TakeBackCoin(state, from, side);
+    };
+    if constexpr (std::is_void_v<std::invoke_result_t<Visit>>) {
+        visit();
+        takeBack();
+    } else {
+        auto result = visit();
+        takeBack();
+        return result;
+    }
+}
+
+// Calls `visit(cell)` for each empty cell in cell order while NextCoin's move there stands on
+// `state`, as WithMove makes it.
+template <typename Visit> void ForEachMove(GameState& state, Visit&& visit) {
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (BoardAt(state, cell) == 0) WithMove(state, cell, [&] { visit(cell); });
 }
 
 // Plays NextCoin onto the empty cell as a real move: records it (up to entry 1000), ends the
