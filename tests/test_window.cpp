@@ -70,6 +70,9 @@ private slots:
     void levelBoxKeepsItsKeys();
     void keysWaitForTheComputer();
     void accessibleNames();
+    void logProgressSendsFewAccessibilityEvents();
+    void accessibleTree();
+    void commandsAreAnnounced();
     void tooltipsNameTheKeys();
     void drawnAtTwiceThePixels();
     void wholeAreaOfACheckBoxToggles();
@@ -590,6 +593,9 @@ void TestWindow::logPanel() {
     for (int i = 0; i < 60; ++i)
         log->AddLog("line " + QString::number(i));
     QCOMPARE(win.logLines().last(), QString("line 59"));
+    // Lines that come faster than the panel repaints are shown once the event loop runs.
+    QCoreApplication::processEvents();
+    QCOMPARE(log->toPlainText(), win.logLines().join('\n'));
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
     QVERIFY(log->verticalScrollBar()->maximum() > 0);
 
@@ -860,18 +866,63 @@ QString AccessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+// Switches the platform's accessibility on, as a screen reader does, and records every
+// accessibility event while it lives.
+class AccessibilityEvents {
+public:
+    AccessibilityEvents() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        recorder = this;
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (!recorder) return;
+            recorder->events.append({event->object(), event->type()});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (event->type() == QAccessible::Announcement) {
+                recorder->spoken << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+                recorder->spokenWithoutRole = true;
+            }
+#else
+            QAccessibleInterface* shown = event->accessibleInterface();
+            if (event->type() == QAccessible::ObjectShow && shown &&
+                shown->role() == QAccessible::Notification) {
+                recorder->spoken << shown->text(QAccessible::Name);
+                const QAccessibleInterface* parent = shown->parent();
+                recorder->spokenWithoutRole = parent && parent->role() == QAccessible::StatusBar;
+            }
+#endif
+        });
+    }
+    ~AccessibilityEvents() {
+        recorder = nullptr;
+        QAccessible::installUpdateHandler(previous);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+
+    // The events of `widget` and of the controls inside it.
+    int countFrom(const QWidget* widget) const {
+        return int(std::count_if(events.begin(), events.end(), [widget](const auto& event) {
+            for (const QObject* o = event.first; o; o = o->parent())
+                if (o == widget) return true;
+            return false;
+        }));
+    }
+
+    QList<QPair<QObject*, QAccessible::Event>> events;
+    // What a screen reader speaks of its own accord: each announcement, or before Qt 6.8 the
+    // name of each notification shown; and whether the last one is spoken without a role, as
+    // an announcement is, and a notification in a status bar.
+    QStringList spoken;
+    bool spokenWithoutRole = false;
+
+private:
+    static inline AccessibilityEvents* recorder = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
 } // namespace
 
 void TestWindow::accessibleNames() {
-    // A screen reader switches the platform's accessibility on; the test does it by hand.
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    QList<QPair<QObject*, QAccessible::Event>> events;
-    static QList<QPair<QObject*, QAccessible::Event>>* seen = nullptr;
-    seen = &events;
-    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (seen) seen->append({event->object(), event->type()});
-    });
-
+    AccessibilityEvents recorded;
     Window win;
     const std::pair<const char*, const char*> fixed[] = {{"btnMoveToStart", "First move"},
                                                          {"btnMoveBack", "Step back"},
@@ -891,12 +942,12 @@ void TestWindow::accessibleNames() {
     QCOMPARE(AccessibleName(win.label("Label2")), QString("Next move: coin 1, Blue"));
 
     win.setUp(2);
-    events.clear();
+    recorded.events.clear();
     win.play({"a3", "b3", "b2"});
     QCOMPARE(AccessibleName(win.cell("b2")), QString("b2, Blue coin 3"));
     QCOMPARE(AccessibleName(win.label("Label2")), QString("Next move: coin 4, Red"));
-    QVERIFY(events.contains({win.cell("b2"), QAccessible::NameChanged}));
-    QVERIFY(events.contains({win.label("Label2"), QAccessible::NameChanged}));
+    QVERIFY(recorded.events.contains({win.cell("b2"), QAccessible::NameChanged}));
+    QVERIFY(recorded.events.contains({win.label("Label2"), QAccessible::NameChanged}));
 
     // Red must block c1; at level 2 every other cell loses at once.
     win.click("btnHint");
@@ -917,10 +968,91 @@ void TestWindow::accessibleNames() {
     win.click("btnNeu");
     win.play({"a3", "b3", "b2", "c3", "c1"});
     QCOMPARE(AccessibleName(win.label("Label2")), QString("Next move: none, the game is over"));
+}
 
-    seen = nullptr;
-    QAccessible::installUpdateHandler(previous);
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+// The analysis rewrites the log's progress line for every cell of every pass; a screen reader
+// hears only a few of those changes, and the log ends with the same lines as ever.
+void TestWindow::logProgressSendsFewAccessibilityEvents() {
+    AccessibilityEvents recorded;
+    Window win;
+    QCoreApplication::processEvents();
+    recorded.events.clear();
+    win.click(win.cell("b2")); // level 13: 13 passes over the empty cells
+    QCoreApplication::processEvents();
+    QCOMPARE(win.state().MoveNo, 3);
+    const int fromLog = recorded.countFrom(win.log());
+    QVERIFY2(fromLog >= 1 && fromLog <= 30, qPrintable(QString::number(fromLog)));
+    QCOMPARE(win.logLines().size(), 2);
+    QCOMPARE(win.logLines().first(), QString("13/9"));
+    QCOMPARE(win.log()->toPlainText(), win.logLines().join('\n'));
+}
+
+// A screen reader finds the window as a frame named by its title, the board as a group, and
+// neither the separator lines nor the "Next Move:" caption, whose words the next coin's name
+// says already; no name is read twice.
+void TestWindow::accessibleTree() {
+    AccessibilityEvents recorded;
+    Window win;
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&win.w);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QString("Morvanel"));
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(win.w.findChild<QWidget*>("board"));
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QStringList children, names;
+    for (QAccessibleInterface* parent : {frame, board}) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            QCOMPARE(parent->indexOfChild(child), i);
+            QCOMPARE(child->parent(), parent);
+            children << child->object()->objectName();
+            const QString name = child->text(QAccessible::Name);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+    }
+    for (const char* hidden : {"Panel1", "Panel2", "Label1"}) {
+        QVERIFY2(!children.contains(hidden), hidden);
+        QVERIFY(win.w.findChild<QWidget*>(hidden)->isVisible());
+    }
+    for (const char* shown : {"board", "Label2", "cell4", "mmoLog", "chkSetup", "spnLevel"})
+        QVERIFY2(children.contains(shown), shown);
+}
+
+// Each command is told in one announcement once it is over, while the focus stays where it is:
+// the human's move, the computer's answer and whose move is next; a coin that leaves a cell
+// says from where, and the winning move says who has won; W says the board.
+void TestWindow::commandsAreAnnounced() {
+    AccessibilityEvents recorded;
+    Window win;
+    QWidget* focus = QApplication::focusWidget();
+    win.click(win.cell("b2"));
+    QCoreApplication::processEvents();
+    const int reply = win.state().CoinPos[2];
+    QCOMPARE(recorded.spoken, QStringList{QString("Blue coin 1 to b2. Red coin 2 to %1. Blue to "
+                                                  "move, coin 3.")
+                                              .arg(CellName(reply).c_str())});
+    QVERIFY(recorded.spokenWithoutRole);
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    win.click("btnNeu");
+    win.setUp(2);
+    win.play({"a3", "b3", "b2", "c1", "c3", "a2"});
+    QCoreApplication::processEvents();
+    recorded.spoken.clear();
+    win.press(Qt::Key_1); // coin 1 leaves a3 for a1: a1 b2 c3 is Blue's line
+    QCoreApplication::processEvents();
+    QCOMPARE(recorded.spoken, QStringList{"Blue coin 1 from a3 to a1. Blue has won!"});
+    QCOMPARE(win.beeps, 1);
+
+    recorded.spoken.clear();
+    win.press(Qt::Key_W);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorded.spoken.size(), 1);
+    QVERIFY2(recorded.spoken[0].startsWith("a3 empty, b3 Red coin 2, c3 Blue coin 5; a2 Red coin "
+                                           "6,"),
+             qPrintable(recorded.spoken[0]));
+    QVERIFY(recorded.spoken[0].endsWith("; Blue has won."));
 }
 
 // A control's tooltip names it and its key, so that the keys can be found by pointing.

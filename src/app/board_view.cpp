@@ -3,6 +3,7 @@
 
 #include "board_view.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "engine/study.h"
 #include "look.h"
@@ -47,6 +48,7 @@ QString Spoken(const CellShown& shown) {
 BoardView::BoardView(const GameSession& session, QWidget* parent)
     : QWidget(parent), session(session) {
     setObjectName(QStringLiteral("board"));
+    ShowAsGroup(this);
     setAccessibleName(QStringLiteral("Board"));
     setGeometry(Origin.x(), Origin.y(), 3 * CellSize, 107);
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -70,6 +72,8 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
     nextMoveCaption->setObjectName(QStringLiteral("Label1"));
     nextMoveCaption->setGeometry(15 - Origin.x(), 116 - Origin.y(), 56, 13);
     nextMoveCaption->resize(std::max(56, nextMoveCaption->sizeHint().width()), 13);
+    // The next coin's name says the caption's words too.
+    HideFromScreenReaders(nextMoveCaption);
     nextCoinLabel = new QLabel(this);
     nextCoinLabel->setObjectName(QStringLiteral("Label2"));
     nextCoinLabel->setGeometry(75 - Origin.x(), 114 - Origin.y(), 4, 16);

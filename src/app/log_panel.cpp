@@ -17,38 +17,67 @@ LogPanel::LogPanel(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
+    writeTimer_.setSingleShot(true);
+    writeTimer_.setInterval(0);
+    connect(&writeTimer_, &QTimer::timeout, this, &LogPanel::WriteGathered);
     sinceRepaint_.start();
 }
 
 void LogPanel::AddLog(const QString& line) {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    if (lineCount_ > 0) cursor.insertBlock();
-    cursor.insertText(line);
-    ++lineCount_;
+    gathered_ << line;
     ShowChange();
 }
 
+// The emptied panel is shown with the next line, or when the event loop runs again, so that a
+// repaint never catches the log empty between a progress line and the next.
 void LogPanel::ClearLog() {
-    clear();
-    lineCount_ = 0;
-    ShowChange();
+    gathered_.clear();
+    clearGathered_ = true;
+    if (isVisible())
+        writeTimer_.start();
+    else
+        WriteGathered();
 }
 
 QStringList LogPanel::lines() const {
     QStringList lines;
-    if (lineCount_ == 0) return lines;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    return lines;
+    if (!clearGathered_ && writtenLines_ > 0)
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            lines << block.text();
+    return lines + gathered_;
 }
 
 void LogPanel::ShowChange() {
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-    if (isVisible() && sinceRepaint_.elapsed() >= RepaintIntervalMs) {
+    if (!isVisible()) {
+        WriteGathered();
+    } else if (sinceRepaint_.elapsed() >= RepaintIntervalMs) {
+        WriteGathered();
         viewport()->repaint();
         sinceRepaint_.restart();
+    } else if (!writeTimer_.isActive()) {
+        writeTimer_.start();
     }
+}
+
+// One edit of the text: a cleared log's text is replaced whole, else the lines go after the
+// last one.
+void LogPanel::WriteGathered() {
+    writeTimer_.stop();
+    if (!clearGathered_ && gathered_.isEmpty()) return;
+    QTextCursor cursor(document());
+    if (clearGathered_) {
+        cursor.select(QTextCursor::Document);
+        writtenLines_ = 0;
+    } else {
+        cursor.movePosition(QTextCursor::End);
+    }
+    QString text = gathered_.join(QChar::ParagraphSeparator);
+    if (writtenLines_ > 0 && !gathered_.isEmpty()) text.prepend(QChar::ParagraphSeparator);
+    cursor.insertText(text);
+    writtenLines_ += int(gathered_.size());
+    gathered_.clear();
+    clearGathered_ = false;
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void LogPanel::mouseDoubleClickEvent(QMouseEvent* event) {

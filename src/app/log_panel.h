@@ -2,10 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 // The log panel: a read-only, selectable, wrapping text panel that only the game writes to, one
 // line at a time. It repaints itself while an analysis keeps the event loop waiting, so that the
 // analysis's progress line is seen.
+// Lines that come faster than the panel repaints are gathered and written into the text in one
+// edit, just before the next repaint or when the event loop runs again; so the player sees the
+// same text as ever, and a screen reader hears one change per repaint instead of a flood.
 class LogPanel final : public QPlainTextEdit {
     Q_OBJECT
 
@@ -16,7 +20,7 @@ public:
     void AddLog(const QString& line);
     void ClearLog();
 
-    // The lines as the panel holds them.
+    // The lines as the panel holds them, also those not yet written into its text.
     QStringList lines() const;
 
 signals:
@@ -31,7 +35,12 @@ protected:
 
 private:
     void ShowChange();
+    // Writes the gathered lines into the text and scrolls the last one into view.
+    void WriteGathered();
 
-    int lineCount_ = 0;
+    int writtenLines_ = 0;       // the lines in the text
+    bool clearGathered_ = false; // the text is to be emptied before the gathered lines
+    QStringList gathered_;
+    QTimer writeTimer_;
     QElapsedTimer sinceRepaint_;
 };

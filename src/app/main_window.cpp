@@ -3,6 +3,8 @@
 
 #include "main_window.h"
 
+#include "accessibility.h"
+#include "announcer.h"
 #include "board_view.h"
 #include "clickable_label.h"
 #include "colours.h"
@@ -18,8 +20,8 @@
 #include <QPushButton>
 
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }),
-      voice([](const QString&) {}) {
+    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }) {
+    ShowAsFrame(this);
     createControls();
     describeControls();
     connectSession();
@@ -146,6 +148,11 @@ void MainWindow::createControls() {
     lowerRule = rule("Panel2", 185);
     displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
                                 Control::DisplayLog, &GameSession::setShowLog);
+    // The separator lines are mere decoration to a screen reader.
+    HideFromScreenReaders(upperRule);
+    HideFromScreenReaders(lowerRule);
+    announcer = new Announcer(this);
+    voice = [this](const QString& sentence) { announcer->say(sentence); };
 }
 
 // The window follows the session: the log's lines, the sound of a win, the options' controls

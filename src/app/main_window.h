@@ -28,6 +28,7 @@
 //   chkAnalyze      analyzeModeBox            "Analyze Mode"            setAnalyzeMode
 //   chkSetup        setupModeBox              "Setup Mode"              setSetupMode
 //   chkDispLog      displayLogBox             "Display Log"             setShowLog
+//   (none)          announcer, narrator       spoken announcements      (every signal)
 
 #include "game_session.h"
 
@@ -38,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+class Announcer;
 class BoardView;
 class Narrator;
 class ClickableLabel;
@@ -88,6 +90,7 @@ private:
 
     GameSession* game = nullptr;
     Narrator* narrator = nullptr;
+    Announcer* announcer = nullptr;
     std::function<void()> beep;
     std::function<void(const QString&)> voice;
     // The controls whose enabled state follows the game, with the rule each follows.

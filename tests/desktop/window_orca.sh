@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The real game under the screen reader Orca, as a blind player hears it: a private desktop
+# session (a virtual X display, a session bus, the accessibility bus, a window manager, the
+# speech server on espeak-ng with a silent audio output, and Orca writing its debug log), the
+# game started in it, keys pressed as a player would, and what Orca speaks read back from its
+# log. Everything is started here and stopped on exit.
+# usage: window_orca.sh MORVANEL_BINARY
+set -euo pipefail
+game=$1
+
+# Orca refuses to start while another Orca of the same user runs anywhere on the machine, a
+# finished one that is not yet reaped included. In a process namespace of its own the test
+# sees only its own processes, and whatever it leaves running ends with it.
+if [ -z "${MORVANEL_ORCA_NAMESPACE:-}" ] && unshare --pid --fork --mount-proc true 2>/dev/null; then
+  MORVANEL_ORCA_NAMESPACE=1 exec unshare --pid --fork --mount-proc --kill-child -- "$0" "$@"
+fi
+source "$(dirname "$0")/common.sh"
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "SKIP: another Orca of this user is running; Orca allows one at a time" >&2
+  exit 77
+fi
+
+start_xvfb -screen 0 800x600x24
+
+# A home of its own: nobody's settings, and the speech server's socket in a private runtime
+# folder.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+export GSETTINGS_BACKEND=memory
+unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
+
+# The session bus, then the accessibility bus that its launcher starts and announces on it.
+{
+  read -r DBUS_SESSION_BUS_ADDRESS
+  read -r bus_pid
+} < <(dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+pids+=("$bus_pid")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+# Speech: espeak-ng through libao's null driver, as there is no sound device.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
+DefaultModule espeak-ng
+EOF
+echo "default_driver=null" >"$HOME/.libao"
+speech-dispatcher --run-single --timeout 0 --log-dir "$work" >"$work/speech-dispatcher.out" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+  sleep 0.1
+done
+
+# Orca opens its debug file with a block buffer; on a terminal it writes line by line, so it
+# writes to the terminal that script(1) gives it, and script copies that into a file at once.
+orca_log=$work/orca.tty
+script --quiet --flush --echo never --command \
+  "exec orca --user-prefs '$work/orca' --enable speech --disable braille --debug-file=/dev/tty" \
+  "$orca_log" </dev/null >/dev/null 2>&1 &
+script_pid=$!
+# Ends every process started here: Orca first, while the buses it talks to are still there,
+# then the rest, newest first; whatever has not ended after two seconds is killed.
+stop_everything() {
+  local orca_pid pid alive i
+  orca_pid=$(pgrep -P "$script_pid" -x orca || true)
+  [ -z "$orca_pid" ] || kill "$orca_pid" 2>/dev/null || true
+  timeout 5 tail --pid="$script_pid" -f /dev/null || true
+  pids+=("$script_pid" $orca_pid)
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for _ in $(seq 20); do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  pids=()
+  cleanup
+}
+trap stop_everything EXIT
+
+# What Orca has spoken so far, one utterance a line.
+spoken() {
+  tr -d '\r' <"$orca_log" | sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p"
+}
+heard=0 # the utterances already matched by expect_spoken
+
+# Waits up to $2 seconds (10 if not given) for an utterance after the last one matched that
+# matches the extended regular expression $1; fails the test with all that Orca said if none
+# does.
+expect_spoken() {
+  local pattern=$1 timeout=${2:-10} deadline line
+  deadline=$(($(date +%s%N) + timeout * 1000000000))
+  while :; do
+    line=$(spoken | tail -n +"$((heard + 1))" | grep -n -E -m 1 -- "$pattern" | cut -d: -f1 || true)
+    if [ -n "$line" ]; then
+      echo "Orca said: $(spoken | sed -n "$((heard + line))p")"
+      heard=$((heard + line))
+      return 0
+    fi
+    [ "$(date +%s%N)" -lt "$deadline" ] || break
+    sleep 0.1
+  done
+  echo "--- Orca said (the last $(($(spoken | wc -l) - heard)) not matched yet):" >&2
+  spoken | sed 's/^/  /' >&2
+  tr -d '\r' <"$orca_log" >/tmp/morvanel-orca-failure.log 2>/dev/null || true
+  fail "Orca did not say /$pattern/ within ${timeout}s (its debug log: /tmp/morvanel-orca-failure.log)"
+}
+
+expect_spoken '^Screen reader on\.$' 30
+
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvanel$' | head -n 1) ||
+  fail "no window titled Morvanel appeared"
+xdotool windowactivate --sync "$window"
+# The title, read once when the window opens.
+expect_spoken '^Morvanel frame\.?$' 20
+
+# A key as the player presses it, into the window that has the focus.
+press() {
+  xdotool key --clearmodifiers "$@"
+}
+
+# The centre cell and the computer's answer, told together with whose move it is.
+press 5
+expect_spoken '^Blue coin 1 to b2\. Red coin 2 to [abc][123]\. Blue to move, coin 3\.$' 20
+# The whole board, row by row.
+press w
+expect_spoken '^a3 [^;]*; a2 [^;]*b2 Blue coin 1[^;]*; a1 [^;]*; Blue to move, coin 3\.$'
+
+# A won game in Setup Mode, where the player moves both sides: Blue fills column a.
+press n
+expect_spoken '^New game\. Move 1, Blue to move, coin 1\.$'
+press x
+expect_spoken '^Expert Mode on\.$'
+press u
+expect_spoken '^Setup Mode on\.$'
+# Each move is told once it is played; the player listens before the next key.
+press 7
+expect_spoken '^Blue coin 1 to a3\. Red to move, coin 2\.$'
+press 8
+expect_spoken '^Red coin 2 to b3\. Blue to move, coin 3\.$'
+press 4
+expect_spoken '^Blue coin 3 to a2\. Red to move, coin 4\.$'
+press 5
+expect_spoken '^Red coin 4 to b2\. Blue to move, coin 5\.$'
+press 1
+expect_spoken '^Blue coin 5 to a1\. Blue has won!$'
+sleep 1
+[ "$(spoken | grep -c 'has won')" = 1 ] || fail "Orca told of the win more than once: $(spoken)"
+
+echo "--- everything Orca said:"; spoken
+# Orca's whole debug log, for a closer look: MORVANEL_ORCA_LOG=FILE keeps it.
+[ -z "${MORVANEL_ORCA_LOG:-}" ] || tr -d '\r' <"$orca_log" >"$MORVANEL_ORCA_LOG"
