@@ -13,6 +13,7 @@
 #include "game/record.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 
 namespace {
@@ -410,6 +411,33 @@ void GameSession::setSetupMode(bool on) {
     if (game.SetupMode == on) return;
     game.SetupMode = on;
     emit optionChanged(Option::SetupMode);
+}
+
+bool GameSession::isOn(Option option) const {
+    assert(option != Option::Level);
+    if (option == Option::PerfectPlay) return perfectPlay;
+    static constexpr bool GameState::*flags[] = {
+        &GameState::ExpertMode,   &GameState::BestMove,    nullptr,
+        &GameState::OrderedCoins, &GameState::AnalyzeMode, &GameState::SetupMode,
+        &GameState::ShowLog};
+    return game.*flags[int(option)];
+}
+
+QString GameSession::OptionName(Option option) {
+    static const char* const names[] = {
+        "Expert Mode",  "Best Move",  "Level",       "Ordered Coins",
+        "Analyze Mode", "Setup Mode", "Display Log", "Perfect play on the board"};
+    return QLatin1String(names[int(option)]);
+}
+
+void GameSession::setOption(Option option, bool on) {
+    using Setter = void (GameSession::*)(bool);
+    static const Setter setters[] = {
+        &GameSession::setExpertMode,   &GameSession::setBestMove,    nullptr,
+        &GameSession::setOrderedCoins, &GameSession::setAnalyzeMode, &GameSession::setSetupMode,
+        &GameSession::setShowLog,      &GameSession::setPerfectPlay};
+    assert(setters[int(option)]);
+    (this->*setters[int(option)])(on);
 }
 
 void GameSession::setShowLog(bool on) {

@@ -99,6 +99,10 @@ public:
     bool logIsEmpty() const { return logEmpty; }
     // Whether the empty cells show their perfect-play verdicts while the game goes on.
     bool showsPerfectPlay() const { return perfectPlay; }
+    // Whether an option that is on or off (every option but the level) is on.
+    bool isOn(Option option) const;
+    // An option's name as its control shows it ("Expert Mode"; "Perfect play on the board").
+    static QString OptionName(Option option);
     // The game as one line of text, for the clipboard; an expert's tool. Nothing (and a log line
     // saying why) when the record cannot be written so that it reads back the same.
     std::optional<QString> copyGame();
@@ -135,6 +139,8 @@ public slots:
     void setOrderedCoins(bool on);
     void setSetupMode(bool on);
     void setShowLog(bool on);
+    // Any option that is on or off, by its setter above.
+    void setOption(GameSession::Option option, bool on);
     // The log emptied, as a double click does.
     void clearLog();
 

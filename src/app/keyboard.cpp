@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "narrator.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,8 +30,7 @@ struct CommandKey {
 };
 
 // The plain keys work with Shift too. Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the
-// record like undo and redo, whatever the desktop's own key scheme says. A check box's key
-// toggles it.
+// record like undo and redo, whatever the desktop's own key scheme says.
 const CommandKey CommandKeys[] = {
     {Qt::Key_N, Qt::NoModifier, Control::New, [](GameSession& s) { s.newGame(); }},
     {Qt::Key_M, Qt::NoModifier, Control::Move, [](GameSession& s) { s.computerMove(); }},
@@ -45,21 +45,16 @@ const CommandKey CommandKeys[] = {
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Control::Forward,
      [](GameSession& s) { s.stepForward(); }},
     {Qt::Key_Y, Qt::ControlModifier, Control::Forward, [](GameSession& s) { s.stepForward(); }},
-    {Qt::Key_O, Qt::NoModifier, Control::OrderedCoins,
-     [](GameSession& s) { s.setOrderedCoins(!s.state().OrderedCoins); }},
-    {Qt::Key_X, Qt::NoModifier, Control::ExpertMode,
-     [](GameSession& s) { s.setExpertMode(!s.state().ExpertMode); }},
-    {Qt::Key_B, Qt::NoModifier, Control::BestMove,
-     [](GameSession& s) { s.setBestMove(!s.state().BestMove); }},
-    {Qt::Key_A, Qt::NoModifier, Control::AnalyzeMode,
-     [](GameSession& s) { s.setAnalyzeMode(!s.state().AnalyzeMode); }},
-    {Qt::Key_U, Qt::NoModifier, Control::SetupMode,
-     [](GameSession& s) { s.setSetupMode(!s.state().SetupMode); }},
-    {Qt::Key_D, Qt::NoModifier, Control::DisplayLog,
-     [](GameSession& s) { s.setShowLog(!s.state().ShowLog); }},
     {Qt::Key_S, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.writePerfectPlay(); }},
     {Qt::Key_P, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.togglePerfectPlay(); }},
     {Qt::Key_V, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.reviewGame(); }},
+};
+
+// A check box's key toggles it.
+const std::pair<int, GameSession::Option> ToggleKeys[] = {
+    {Qt::Key_O, GameSession::Option::OrderedCoins}, {Qt::Key_X, GameSession::Option::ExpertMode},
+    {Qt::Key_B, GameSession::Option::BestMove},     {Qt::Key_A, GameSession::Option::AnalyzeMode},
+    {Qt::Key_U, GameSession::Option::SetupMode},    {Qt::Key_D, GameSession::Option::ShowLog},
 };
 
 } // namespace
@@ -98,6 +93,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
         showKeys();
+        return;
+    }
+    for (const auto& [toggleKey, option] : ToggleKeys) {
+        if (!plain || key != toggleKey) continue;
+        if (QCheckBox* box = optionBoxes[size_t(option)]; box->isEnabled())
+            game->setOption(option, !game->isOn(option));
         return;
     }
     for (const CommandKey& k : CommandKeys) {

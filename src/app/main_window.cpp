@@ -41,21 +41,23 @@ QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRe
 }
 
 QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRect geometry,
-                                   GameSession::Control control,
-                                   void (GameSession::*setter)(bool)) {
+                                   GameSession::Control control, GameSession::Option option) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setFocusPolicy(Qt::NoFocus);
     // toggled fires on every change of the checked state, by the player or by the game.
-    connect(box, &QCheckBox::toggled, game, setter);
+    connect(box, &QCheckBox::toggled, game,
+            [this, option](bool on) { game->setOption(option, on); });
     ruled.emplace_back(box, control);
+    optionBoxes[size_t(option)] = box;
     return box;
 }
 
 // The controls as the window's layout places them: the left column, the log, the right column.
 void MainWindow::createControls() {
     using Control = GameSession::Control;
+    using Option = GameSession::Option;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Morvanel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
@@ -71,7 +73,7 @@ void MainWindow::createControls() {
     setAutoFillBackground(true);
 
     orderedCoinsBox = addCheckBox("chkOrder", QStringLiteral("Ordered Coins"), {4, 4, 89, 17},
-                                  Control::OrderedCoins, &GameSession::setOrderedCoins);
+                                  Control::OrderedCoins, Option::OrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
     SetTextColour(orderedCoinsBox, clBlack);
 
@@ -107,7 +109,7 @@ void MainWindow::createControls() {
     connect(log, &LogPanel::doubleClicked, game, &GameSession::clearLog);
 
     expertModeBox = addCheckBox("chkExpert", QStringLiteral("Expert Mode"), {374, 8, 89, 17},
-                                Control::ExpertMode, &GameSession::setExpertMode);
+                                Control::ExpertMode, Option::ExpertMode);
     expertModeBox->setFont(LayoutFont(11, false, true));
 
     const auto rule = [this](const char* name, int top) {
@@ -121,7 +123,7 @@ void MainWindow::createControls() {
     upperRule = rule("Panel1", 33);
 
     bestMoveBox = addCheckBox("chkOptimal", QStringLiteral("Best Move"), {374, 44, 89, 17},
-                              Control::BestMove, &GameSession::setBestMove);
+                              Control::BestMove, Option::BestMove);
 
     levelBox = new LevelBox(this);
     levelBox->setObjectName(QStringLiteral("spnLevel"));
@@ -142,12 +144,12 @@ void MainWindow::createControls() {
     evalButton = addButton("btnEval", QStringLiteral("Eval"), {374, 104, 41, 22}, plain,
                            Control::Eval, &GameSession::eval);
     analyzeModeBox = addCheckBox("chkAnalyze", QStringLiteral("Analyze Mode"), {374, 137, 89, 17},
-                                 Control::AnalyzeMode, &GameSession::setAnalyzeMode);
+                                 Control::AnalyzeMode, Option::AnalyzeMode);
     setupModeBox = addCheckBox("chkSetup", QStringLiteral("Setup Mode"), {374, 160, 89, 17},
-                               Control::SetupMode, &GameSession::setSetupMode);
+                               Control::SetupMode, Option::SetupMode);
     lowerRule = rule("Panel2", 185);
     displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
-                                Control::DisplayLog, &GameSession::setShowLog);
+                                Control::DisplayLog, Option::ShowLog);
     // The separator lines are mere decoration to a screen reader.
     HideFromScreenReaders(upperRule);
     HideFromScreenReaders(lowerRule);
@@ -169,34 +171,12 @@ void MainWindow::connectSession() {
 }
 
 void MainWindow::showOption(GameSession::Option option) {
-    using Option = GameSession::Option;
-    const GameState& state = game->state();
-    switch (option) {
-    case Option::ExpertMode:
-        expertModeBox->setChecked(state.ExpertMode);
-        break;
-    case Option::BestMove:
-        bestMoveBox->setChecked(state.BestMove);
-        break;
-    case Option::Level:
+    if (option == GameSession::Option::Level) {
         // While the player types, the box already holds the level of its text; writing it back
         // would replace what is being typed.
-        if (levelBox->value() != state.Level) levelBox->setValue(state.Level);
-        break;
-    case Option::OrderedCoins:
-        orderedCoinsBox->setChecked(state.OrderedCoins);
-        break;
-    case Option::AnalyzeMode:
-        analyzeModeBox->setChecked(state.AnalyzeMode);
-        break;
-    case Option::SetupMode:
-        setupModeBox->setChecked(state.SetupMode);
-        break;
-    case Option::ShowLog:
-        displayLogBox->setChecked(state.ShowLog);
-        break;
-    case Option::PerfectPlay:
-        break; // no control shows it; the cells do
+        if (levelBox->value() != game->state().Level) levelBox->setValue(game->state().Level);
+    } else if (QCheckBox* box = optionBoxes[size_t(option)]) {
+        box->setChecked(game->isOn(option));
     }
 }
 

@@ -34,6 +34,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -81,7 +82,7 @@ private:
     QPushButton* addButton(const char* name, const QString& caption, QRect geometry, QFont font,
                            GameSession::Control control, void (GameSession::*command)());
     QCheckBox* addCheckBox(const char* name, const QString& caption, QRect geometry,
-                           GameSession::Control control, void (GameSession::*setter)(bool));
+                           GameSession::Control control, GameSession::Option option);
 
     // The control of an option shows its value.
     void showOption(GameSession::Option option);
@@ -95,6 +96,8 @@ private:
     std::function<void(const QString&)> voice;
     // The controls whose enabled state follows the game, with the rule each follows.
     std::vector<std::pair<QWidget*, GameSession::Control>> ruled;
+    // The check box of each option that has one.
+    std::array<QCheckBox*, size_t(GameSession::Option::PerfectPlay) + 1> optionBoxes{};
 
     BoardView* board = nullptr;
     QPushButton* toStartButton = nullptr;

@@ -169,33 +169,11 @@ void Narrator::flush() {
     // The options as they are now; the level only as the consequence of another.
     const bool levelAlone = options == QList<Option>{Option::Level};
     for (const Option option : options) {
-        switch (option) {
-        case Option::ExpertMode:
-            parts << QStringLiteral("Expert Mode %1.").arg(OnOff(state.ExpertMode));
-            break;
-        case Option::BestMove:
-            parts << QStringLiteral("Best Move %1.").arg(OnOff(state.BestMove));
-            break;
-        case Option::Level:
-            if (!levelAlone) parts << QStringLiteral("Level %1.").arg(state.Level);
-            break;
-        case Option::OrderedCoins:
-            parts << QStringLiteral("Ordered Coins %1.").arg(OnOff(state.OrderedCoins));
-            break;
-        case Option::AnalyzeMode:
-            parts << QStringLiteral("Analyze Mode %1.").arg(OnOff(state.AnalyzeMode));
-            break;
-        case Option::SetupMode:
-            parts << QStringLiteral("Setup Mode %1.").arg(OnOff(state.SetupMode));
-            break;
-        case Option::ShowLog:
-            parts << QStringLiteral("Display Log %1.").arg(OnOff(state.ShowLog));
-            break;
-        case Option::PerfectPlay:
-            parts << QStringLiteral("Perfect play on the board %1.")
-                         .arg(OnOff(session.showsPerfectPlay()));
-            break;
-        }
+        if (option != Option::Level)
+            parts << QStringLiteral("%1 %2.").arg(GameSession::OptionName(option),
+                                                  OnOff(session.isOn(option)));
+        else if (!levelAlone)
+            parts << QStringLiteral("Level %1.").arg(state.Level);
     }
     if (marked) {
         const QString marks = MarksSentence(session);
