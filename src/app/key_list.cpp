@@ -41,16 +41,19 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent) {
     auto* list = new QListWidget(this);
     list->setObjectName(QStringLiteral("keys"));
     list->setAccessibleName(QStringLiteral("Keys"));
+    // The line the list opens on, which a screen reader does not read on its own; Down reads
+    // the first key.
+    list->addItem(QStringLiteral("Every key of the window: Up and Down read them, Escape closes "
+                                 "the list."));
     for (const KeyHelp& help : KeyList)
         list->addItem(
             QStringLiteral("%1: %2").arg(QLatin1String(help.keys), QLatin1String(help.does)));
-    list->setCurrentRow(0);
     list->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    resize(460, 420);
+    resize(480, 560);
     list->setFocus();
 }

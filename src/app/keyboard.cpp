@@ -116,7 +116,10 @@ void MainWindow::copy() {
         log->copy();
         return;
     }
-    if (const auto text = game->copyGame()) QGuiApplication::clipboard()->setText(*text);
+    if (const auto text = game->copyGame()) {
+        QGuiApplication::clipboard()->setText(*text);
+        narrator->say(QStringLiteral("Game copied."));
+    }
 }
 
 void MainWindow::showKeys() {

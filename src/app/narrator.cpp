@@ -29,7 +29,12 @@ Narrator::Narrator(const GameSession& session, Voice voice, QObject* parent)
     connect(&session, &GameSession::cellRefused, this, &Narrator::onRefused);
     connect(&session, &GameSession::positionShown, this, &Narrator::onPosition);
     connect(&session, &GameSession::optionChanged, this, &Narrator::onOption);
-    connect(&session, &GameSession::told, this, &Narrator::say);
+    connect(&session, &GameSession::told, this, [this](const QString& line) {
+        // A log line ends without a stop; spoken after another, it needs one.
+        say(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char('!'))
+                ? line
+                : line + QLatin1Char('.'));
+    });
     connect(&session, &GameSession::marksChanged, this, [this] {
         marked = true;
         schedule();
