@@ -305,27 +305,36 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         for (const std::string& value : values)
             found |= Quoted(value) == m[1] && !IsWholeNumberIn(value, 0, UINT64_MAX);
         if (!found || spelled("seed") < 1) return "quotes no bad seed that is given";
-    } else if (is("--start needs the six cells of coins 1 to 6, got (\\d+)")) {
+    } else if (is("the start needs six cells")) {
         bool found = false;
         for (const std::string& value : values)
-            found |= std::to_string(WordsOf(value).size()) == m[1];
-        if (!found || m[1] == "6" || spelled("start") < 1) return "no start of that size";
-    } else if (is("unknown cell ('.*') in --(start|moves)")) {
+            found |= WordsOf(value).size() != CoinCount;
+        if (!found || spelled("start") < 1) return "no start of another size";
+    } else if (is("('.*') in the start is not a cell")) {
         bool found = false;
         for (const std::string& value : values)
             for (const std::string& word : WordsOf(value))
                 found |= Quoted(word) == m[1] && CellFromName(word) < 0;
-        if (!found || spelled(m[2]) < 1) return "quotes no unknown cell that is given";
-    } else if (is("cell (\\w+) is given twice in --start")) {
+        if (!found || spelled("start") < 1) return "quotes no unknown cell that is given";
+    } else if (is("the start needs six different cells")) {
+        bool found = false;
+        for (const std::string& value : values) {
+            std::vector<std::string> words = WordsOf(value);
+            std::sort(words.begin(), words.end());
+            found |= std::adjacent_find(words.begin(), words.end()) != words.end();
+        }
+        if (!found || spelled("start") < 1) return "no start with a cell twice";
+    } else if (is("the start is already won by (Blue|Red)")) {
+        if (spelled("start") < 1) return "no start is given";
+    } else if (is("move (\\d+) \\(('.*')\\) is not a cell")) {
         bool found = false;
         for (const std::string& value : values) {
             const std::vector<std::string> words = WordsOf(value);
-            found |= std::count(words.begin(), words.end(), m[1]) > 1;
+            const size_t at = std::stoul(m[1]) - 1;
+            found |= at < words.size() && Quoted(words[at]) == m[2] && CellFromName(words[at]) < 0;
         }
-        if (!found || spelled("start") < 1) return "no start with that cell twice";
-    } else if (is("--start is already won by (Blue|Red)")) {
-        if (spelled("start") < 1) return "no start is given";
-    } else if (is("move (\\d+) \\((\\w+)\\) (comes after the game was won|goes to an "
+        if (!found || spelled("moves") < 1) return "no such move is given";
+    } else if (is("move (\\d+) \\((\\w+)\\) (comes after the game was won|is on an "
                   "occupied cell)")) {
         if (!hasWordAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
             return "no such move is given";
@@ -670,7 +679,7 @@ void TestCli::badInput_data() {
     QTest::newRow("start with five cells")
         << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2"} << "six cells";
     QTest::newRow("start with a repeated cell")
-        << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2 a3"} << "twice";
+        << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2 a3"} << "six different cells";
     QTest::newRow("start with an unknown cell")
         << QStringList{"analyse", "--start", "a3 b3 c3 a2 b2 zz"} << "'zz'";
     QTest::newRow("start already won (free rules)")

@@ -1,8 +1,7 @@
 #include "command_line.h"
 
-#include "game/moves.h"
+#include "game/game_text.h"
 #include "game/quoted.h"
-#include "game/win.h"
 
 #include <getopt.h>
 
@@ -86,10 +85,6 @@ template <typename Number> bool ParseWhole(const std::string& text, Number& valu
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
-
-const char* SideName(int32_t side) {
-    return side == Blue ? "Blue" : "Red";
 }
 
 // Every option of every command; a command takes only some of them.
@@ -323,62 +318,13 @@ const char* CliHelp(CliRequest::Command command) {
 }
 
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error) {
-    GameState state = StartUpState();
-    state.OrderedCoins = request.ordered;
-
-    if (request.start) {
-        const auto cells = Words(*request.start);
-        if (cells.size() != CoinCount) {
-            error =
-                "--start needs the six cells of coins 1 to 6, got " + std::to_string(cells.size());
-            return std::nullopt;
-        }
-        for (int coin = 1; coin <= CoinCount; ++coin) {
-            const std::string& name = cells[size_t(coin - 1)];
-            const int cell = CellFromName(name);
-            if (cell < 0) {
-                error = "unknown cell " + Quoted(name) + " in --start";
-                return std::nullopt;
-            }
-            if (BoardAt(state, cell) != 0) {
-                error = "cell " + name + " is given twice in --start";
-                return std::nullopt;
-            }
-            BoardAt(state, cell) = CoinOwner(coin);
-            state.CoinPos[coin] = cell;
-        }
-        for (const int32_t side : {Blue, Red}) {
-            if (CheckWin(state, side)) {
-                error = std::string("--start is already won by ") + SideName(side);
-                return std::nullopt;
-            }
-        }
-    }
-
-    if (request.moves) {
-        int number = 0;
-        for (const std::string& name : Words(*request.moves)) {
-            ++number;
-            const int cell = CellFromName(name);
-            if (cell < 0) {
-                error = "unknown cell " + Quoted(name) + " in --moves";
-                return std::nullopt;
-            }
-            if (state.GameOver) {
-                error = "move " + std::to_string(number) + " (" + name +
-                        ") comes after the game was won";
-                return std::nullopt;
-            }
-            if (BoardAt(state, cell) != 0) {
-                error =
-                    "move " + std::to_string(number) + " (" + name + ") goes to an occupied cell";
-                return std::nullopt;
-            }
-            PlayMove(state, cell);
-        }
-    }
-    if (state.GameOver) {
-        error = std::string("the game is already won by ") + SideName(-state.SideToMove) +
+    GameDescription game;
+    game.ordered = request.ordered;
+    if (request.start) game.start = Words(*request.start);
+    if (request.moves) game.moves = Words(*request.moves);
+    std::optional<GameState> state = BuildGame(game, StartUpState(), error);
+    if (state && state->GameOver) {
+        error = std::string("the game is already won by ") + SideName(-state->SideToMove) +
                 "; there is nothing to analyse";
         return std::nullopt;
     }

@@ -33,9 +33,9 @@ struct CliRequest {
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 
-// Builds the position to analyse or solve: the empty board or the start cells of coins 1 to 6,
-// then the listed moves. Refuses unknown or occupied cells, duplicate start cells, a start that
-// is already won, any move after a win, and a position that is won already.
+// Builds the position to analyse or solve as the core's BuildGame does: the empty board or the
+// start cells of coins 1 to 6 (coin 1 to play), then the listed moves. Refuses what BuildGame
+// refuses, with its reason, and a position that is won already.
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error);
 
 // The help text of a command, or the general one for Command::None.
