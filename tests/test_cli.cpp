@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "engine/solver.h"
+#include "engine/study.h"
+#include "game/game_text.h"
 #include "game/quoted.h"
 #include "game/random_source.h"
 #include "support/test_support.h"
@@ -96,7 +98,14 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "--s",
                                         "--s=a1",
                                         "--sum=yes",
-                                        "-"};
+                                        "-",
+                                        "--game",
+                                        "--ga=morvanel/1 free",
+                                        "morvanel/1 free moves a2 b2 c1",
+                                        "morvanel/1 ordered start a3 b3 c3 a2 b2 c2 moves b1 at 2",
+                                        "morvanel/1 free moves a3 b3 b2 c3 c1",
+                                        "morvanel/1 free moves a2 a2",
+                                        "morvanel/1 free at 3"};
     std::vector<std::string> args;
     const int count = random.Below(8);
     for (int i = 0; i < count; ++i) {
@@ -124,14 +133,14 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
 const std::pair<std::string, bool> LongOptionNames[] = {
     {"help", false}, {"version", false}, {"ordered", false}, {"level", true},
     {"play", false}, {"best", false},    {"log", false},     {"start", true},
-    {"moves", true}, {"seed", true},     {"summary", false},
+    {"moves", true}, {"seed", true},     {"summary", false}, {"game", true},
 };
 
 // The options of each command, as the usage lines give them.
 bool CommandTakes(const std::string& command, const std::string& option) {
     static const std::map<std::string, std::set<std::string>> options = {
-        {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "seed"}},
-        {"solve", {"ordered", "start", "moves", "summary"}},
+        {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "game", "seed"}},
+        {"solve", {"ordered", "start", "moves", "game", "summary"}},
         {"bench", {}}};
     return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
 }
@@ -292,9 +301,14 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         if (std::any_of(args.begin(), args.end(), isCommand)) return "a command is given";
     } else if (is("option --(best|seed) counts only with --play")) {
         if (spelled(m[1]) < 1 || spelled("play") > 0) return "the option is not given alone";
-    } else if (is("option --summary takes no position: leave out --start and --moves")) {
-        if (spelled("summary") < 1 || spelled("start") + spelled("moves") < 1)
+    } else if (is("option --summary takes no position: leave out --start, --moves and --game")) {
+        if (spelled("summary") < 1 || spelled("start") + spelled("moves") + spelled("game") < 1)
             return "no summary of a position is asked for";
+    } else if (is("options --game and --(start|moves|ordered) do not go together: the text "
+                  "holds the whole game")) {
+        if (spelled("game") < 1 || spelled(m[1]) < 1) return "not both are given";
+    } else if (is("not a game: .+")) {
+        if (spelled("game") < 1) return "no game is given";
     } else if (is("level ('.*') is not a whole number from 1 to 20")) {
         bool found = false;
         for (const std::string& value : values)
@@ -339,7 +353,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         if (!hasWordAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
             return "no such move is given";
     } else if (is("the game is already won by (Blue|Red); there is nothing to analyse")) {
-        if (spelled("moves") < 1) return "no moves are given";
+        if (spelled("moves") + spelled("game") < 1) return "no moves are given";
     } else {
         return "an unknown message";
     }
@@ -364,6 +378,8 @@ private slots:
     void solvePrintsTheVerdicts();
     void solveSummary_data();
     void solveSummary();
+    void gameTextGivesTheSamePosition_data();
+    void gameTextGivesTheSamePosition();
     void lostOutputIsAnError_data();
     void lostOutputIsAnError();
     void benchSignature();
@@ -602,6 +618,43 @@ void TestCli::solveSummary() {
     QCOMPARE(s.reachable, s.ended + s.wins + s.losses + s.draws);
 }
 
+void TestCli::gameTextGivesTheSamePosition_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("same"); // the position by --ordered, --start and --moves
+    QTest::newRow("analyse, free rules")
+        << QStringList{"analyse", "--level", "6", "--game", "morvanel/1 free moves b2 a3"}
+        << QStringList{"analyse", "--level", "6", "--moves", "b2 a3"};
+    QTest::newRow("analyse, ordered coins at their own default level")
+        << QStringList{"analyse", "--game", "morvanel/1 ordered moves b2 a3 c1 a1"}
+        << QStringList{"analyse", "--ordered", "--moves", "b2 a3 c1 a1"};
+    const QStringList play = {"analyse", "--play", "--seed", "3", "--level", "8"};
+    QTest::newRow("analyse and play from a random start")
+        << play + QStringList{"--game", "morvanel/1 free start a3 b3 c3 a2 b2 c2 moves b1"}
+        << play + QStringList{"--start", "a3 b3 c3 a2 b2 c2", "--moves", "b1"};
+    QTest::newRow("solve the position shown, not the record's end")
+        << QStringList{"solve", "--game", "morvanel/1 free moves a2 b2 c1 c2 a1 at 3"}
+        << QStringList{"solve", "--moves", "a2 b2"};
+    QTest::newRow("solve the position before the winning move")
+        << QStringList{"solve", "--game", "morvanel/1 free moves a3 b3 b2 c3 c1 at 5"}
+        << QStringList{"solve", "--moves", "a3 b3 b2 c3"};
+    QTest::newRow("solve the start of the record")
+        << QStringList{"solve", "--game",
+                       "morvanel/1 ordered start b2 a1 c3 a3 c2 b1 moves a2 at 1"}
+        << QStringList{"solve", "--ordered", "--start", "b2 a1 c3 a3 c2 b1"};
+    QTest::newRow("a text in any case and spacing")
+        << QStringList{"solve", "--game", " MORVANEL/1\tOrdered  Moves B2 a3 \n"}
+        << QStringList{"solve", "--ordered", "--moves", "b2 a3"};
+}
+
+void TestCli::gameTextGivesTheSamePosition() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, same);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 0);
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out, RunCli(same).out);
+}
+
 void TestCli::lostOutputIsAnError_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("closed"); // standard output closed rather than a full disk
@@ -733,6 +786,41 @@ void TestCli::badInput_data() {
         << QStringList{"solve", "--moves", "a3 b3 b2 c3 c1"} << "already won by Blue";
     QTest::newRow("solve an occupied target")
         << QStringList{"solve", "--moves", "b2 b2"} << "occupied";
+    // The game as text holds the rule set, the start and the moves; none may come beside it.
+    const QString game = "morvanel/1 free moves a2 b2";
+    QTest::newRow("a game with a start")
+        << QStringList{"analyse", "--game", game, "--start", "a3 b3 c3 a2 b2 c2"}
+        << "options --game and --start do not go together";
+    QTest::newRow("a game with moves") << QStringList{"solve", "--moves", "c1", "--game", game}
+                                       << "options --game and --moves do not go together";
+    QTest::newRow("a game with the ordered rules")
+        << QStringList{"analyse", "--ordered", "--game=" + game}
+        << "options --game and --ordered do not go together";
+    QTest::newRow("a game given twice")
+        << QStringList{"solve", "--game", game, "--game", game} << "--game is given more";
+    QTest::newRow("a summary of a game")
+        << QStringList{"solve", "--summary", "--game", game} << "--summary takes no position";
+    QTest::newRow("a game's text missing") << QStringList{"solve", "--game"} << "missing value";
+    QTest::newRow("a text that is no game") << QStringList{"solve", "--game", "a2 b2"}
+                                            << "not a game: it does not begin with morvanel/1";
+    QTest::newRow("a game with a move onto an occupied cell")
+        << QStringList{"analyse", "--game", "morvanel/1 free moves a2 b2 c1 c2 a1 c3 b2"}
+        << "not a game: move 7 (b2) is on an occupied cell";
+    QTest::newRow("a game with a move after its win")
+        << QStringList{"solve", "--game", "morvanel/1 free moves a3 b3 a2 b2 a1 c1"}
+        << "not a game: move 6 (c1) comes after the game was won";
+    QTest::newRow("a game shown past its end")
+        << QStringList{"solve", "--game", "morvanel/1 free moves a2 b2 c1 c2 at 9"}
+        << "not a game: at 9 lies outside moves 1 to 5";
+    QTest::newRow("a game whose start is won")
+        << QStringList{"solve", "--game", "morvanel/1 free start a3 b3 a2 b1 a1 c2"}
+        << "not a game: the start is already won by Blue";
+    QTest::newRow("a won game to analyse")
+        << QStringList{"analyse", "--game", "morvanel/1 free moves a3 b3 b2 c3 c1"}
+        << "already won by Blue; there is nothing to analyse";
+    QTest::newRow("a won game to solve")
+        << QStringList{"solve", "--game", "morvanel/1 ordered moves a3 b2 a2 b3 a1"}
+        << "already won by Blue; there is nothing to analyse";
 }
 
 void TestCli::badInput() {

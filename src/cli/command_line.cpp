@@ -14,9 +14,9 @@ namespace {
 const char* const GeneralHelp =
     "usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
     "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
-    "                            [--seed S]\n"
+    "                            [--game TEXT] [--seed S]\n"
     "       morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
-    "                          [--moves \"CELL ...\"]\n"
+    "                          [--moves \"CELL ...\"] [--game TEXT]\n"
     "       morvanel-cli solve --summary [--ordered]\n"
     "       morvanel-cli bench\n"
     "       morvanel-cli -h | --help | -V | --version\n"
@@ -31,19 +31,24 @@ const char* const PositionHelp =
     "  --ordered      the Ordered Coins rules (only 1-3-5 or 2-4-6 in order win)\n"
     "  --start CELLS  the cells of coins 1 to 6 of a random start (coin 1 to play)\n"
     "  --moves CELLS  moves played from there, each the target of the next coin\n"
+    "  --game TEXT    the game as the window copies it, in place of the three\n"
+    "                 above: 'morvanel/1 free moves a2 b2 c1 c2' or 'morvanel/1\n"
+    "                 ordered start a3 b3 c3 a2 b2 c2 moves b1 c1 at 2', the rule\n"
+    "                 set, the start if any, the moves, and with 'at N' the\n"
+    "                 position where move N is next instead of the game's end\n"
     "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1. A value\n"
     "follows its option after a space or an equals sign: --level 5, --level=5.\n";
 
 const std::string AnalyseHelp =
     std::string("usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
                 "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
-                "                            [--seed S]\n"
+                "                            [--game TEXT] [--seed S]\n"
                 "\n"
                 "Analyses one position with the game's engine: 'pass D nodes N' after each\n"
                 "deepening pass, 'cell NAME score S' for the nine cells (-101 occupied, S > 0\n"
                 "a win at ply 100 - S, S < 0 a loss at ply 100 + S, 0 undecided), 'nodes N'.\n"
                 "  --level N      the number of deepening passes, 1 to 20 (default 13, 17 with\n"
-                "                 --ordered)\n"
+                "                 ordered coins)\n"
                 "  --play         the computer's analysis and move choice: also prints\n"
                 "                 'candidates NAME ...' and 'move NAME'\n"
                 "  --best         choose only among the best-scored cells (with --play)\n"
@@ -54,7 +59,7 @@ const std::string AnalyseHelp =
 
 const std::string SolveHelp =
     std::string("usage: morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
-                "                          [--moves \"CELL ...\"]\n"
+                "                          [--moves \"CELL ...\"] [--game TEXT]\n"
                 "       morvanel-cli solve --summary [--ordered]\n"
                 "\n"
                 "The perfect-play verdict of one position: 'value V' for the side to move,\n"
@@ -98,15 +103,24 @@ enum Option {
     Moves,
     Seed,
     Summary,
+    Game,
+    OptionEnd,
 };
 
 const option LongOptions[] = {
-    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
-    {"ordered", no_argument, nullptr, Ordered},   {"level", required_argument, nullptr, Level},
-    {"play", no_argument, nullptr, Play},         {"best", no_argument, nullptr, Best},
-    {"log", no_argument, nullptr, Log},           {"start", required_argument, nullptr, Start},
-    {"moves", required_argument, nullptr, Moves}, {"seed", required_argument, nullptr, Seed},
-    {"summary", no_argument, nullptr, Summary},   {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"ordered", no_argument, nullptr, Ordered},
+    {"level", required_argument, nullptr, Level},
+    {"play", no_argument, nullptr, Play},
+    {"best", no_argument, nullptr, Best},
+    {"log", no_argument, nullptr, Log},
+    {"start", required_argument, nullptr, Start},
+    {"moves", required_argument, nullptr, Moves},
+    {"seed", required_argument, nullptr, Seed},
+    {"summary", no_argument, nullptr, Summary},
+    {"game", required_argument, nullptr, Game},
+    {nullptr, 0, nullptr, 0},
 };
 
 // Stop at the first argument that is not an option; report a missing value as ':'.
@@ -132,12 +146,12 @@ const char* CommandName(CliRequest::Command command) {
 }
 
 bool Takes(CliRequest::Command command, int id) {
+    const bool position = id == Ordered || id == Start || id == Moves || id == Game;
     switch (command) {
     case CliRequest::Command::Analyse:
-        return id == Ordered || id == Level || id == Play || id == Best || id == Log ||
-               id == Start || id == Moves || id == Seed;
+        return position || id == Level || id == Play || id == Best || id == Log || id == Seed;
     case CliRequest::Command::Solve:
-        return id == Ordered || id == Start || id == Moves || id == Summary;
+        return position || id == Summary;
     default:
         return false;
     }
@@ -181,7 +195,7 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
     const auto note = [&fault](const std::string& text) {
         if (fault.empty()) fault = text;
     };
-    bool seen[Summary + 1] = {};
+    bool seen[OptionEnd] = {};
     opterr = 0;
     optind = 0; // start afresh, as getopt_long keeps its place between calls
     const int argc = int(argv.size()) - 1;
@@ -251,6 +265,9 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
             case Moves:
                 request.moves = value;
                 break;
+            case Game:
+                request.game = value;
+                break;
             }
         }
     }
@@ -294,8 +311,14 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
             fault = "option --best counts only with --play";
         else if (request.seed && !request.play)
             fault = "option --seed counts only with --play";
-        else if (request.summary && (request.start || request.moves))
-            fault = "option --summary takes no position: leave out --start and --moves";
+        else if (request.summary && (request.start || request.moves || request.game))
+            fault = "option --summary takes no position: leave out --start, --moves and --game";
+        else if (request.game && (request.start || request.moves || request.ordered))
+            fault = "options --game and " +
+                    OptionName(request.start   ? Start
+                               : request.moves ? Moves
+                                               : Ordered) +
+                    " do not go together: the text holds the whole game";
     }
     if (!fault.empty()) {
         error = fault;
@@ -318,11 +341,18 @@ const char* CliHelp(CliRequest::Command command) {
 }
 
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error) {
-    GameDescription game;
-    game.ordered = request.ordered;
-    if (request.start) game.start = Words(*request.start);
-    if (request.moves) game.moves = Words(*request.moves);
-    std::optional<GameState> state = BuildGame(game, StartUpState(), error);
+    std::optional<GameState> state;
+    if (request.game) {
+        std::string why;
+        state = GameFromText(*request.game, StartUpState(), why);
+        if (!state) error = "not a game: " + why;
+    } else {
+        GameDescription game;
+        game.ordered = request.ordered;
+        if (request.start) game.start = Words(*request.start);
+        if (request.moves) game.moves = Words(*request.moves);
+        state = BuildGame(game, StartUpState(), error);
+    }
     if (state && state->GameOver) {
         error = std::string("the game is already won by ") + SideName(-state->SideToMove) +
                 "; there is nothing to analyse";

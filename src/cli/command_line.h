@@ -22,6 +22,7 @@ struct CliRequest {
     std::optional<uint64_t> seed;
     std::optional<std::string> start;
     std::optional<std::string> moves;
+    std::optional<std::string> game; // the game as text, morvanel/1 ...
 };
 
 // Reads the arguments after the program name, GNU style: a command, then its options, each long
@@ -33,9 +34,10 @@ struct CliRequest {
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 
-// Builds the position to analyse or solve as the core's BuildGame does: the empty board or the
-// start cells of coins 1 to 6 (coin 1 to play), then the listed moves. Refuses what BuildGame
-// refuses, with its reason, and a position that is won already.
+// Builds the position to analyse or solve as the core's BuildGame does: the game of the --game
+// text at the move it shows, or the empty board or the start cells of coins 1 to 6 (coin 1 to
+// play) followed by the listed moves. Refuses what BuildGame refuses, with its reason, and a
+// position that is won already.
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error);
 
 // The help text of a command, or the general one for Command::None.

@@ -75,7 +75,7 @@ int Analyse(const CliRequest& request, Output& out) {
         return 2;
     }
     GameState& state = *position;
-    state.Level = request.level.value_or(DefaultLevel(request.ordered));
+    state.Level = request.level.value_or(DefaultLevel(state.OrderedCoins));
     state.BestMove = request.best;
 
     OutputObserver observer(out, request.log);
