@@ -99,6 +99,7 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "--s=a1",
                                         "--sum=yes",
                                         "-",
+                                        "review",
                                         "--game",
                                         "--ga=morvanel/1 free",
                                         "morvanel/1 free moves a2 b2 c1",
@@ -141,6 +142,7 @@ bool CommandTakes(const std::string& command, const std::string& option) {
     static const std::map<std::string, std::set<std::string>> options = {
         {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "game", "seed"}},
         {"solve", {"ordered", "start", "moves", "game", "summary"}},
+        {"review", {"ordered", "start", "moves", "game"}},
         {"bench", {}}};
     return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
 }
@@ -219,7 +221,8 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         }));
     };
     const auto isCommand = [](const std::string& word) {
-        return word == "analyse" || word == "analyze" || word == "solve" || word == "bench";
+        return word == "analyse" || word == "analyze" || word == "solve" || word == "review" ||
+               word == "bench";
     };
     const auto commandGiven = [&](const std::string& command) {
         return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
@@ -297,7 +300,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         for (const std::string& arg : args)
             found |= Quoted(arg) == m[1];
         if (!found || !commandGiven(m[2])) return "quotes no argument after a command";
-    } else if (is("missing command \\(analyse, solve, bench, --help or --version\\)")) {
+    } else if (is("missing command \\(analyse, solve, review, bench, --help or --version\\)")) {
         if (std::any_of(args.begin(), args.end(), isCommand)) return "a command is given";
     } else if (is("option --(best|seed) counts only with --play")) {
         if (spelled(m[1]) < 1 || spelled("play") > 0) return "the option is not given alone";
@@ -353,7 +356,8 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         if (!hasWordAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
             return "no such move is given";
     } else if (is("the game is already won by (Blue|Red); there is nothing to analyse")) {
-        if (spelled("moves") + spelled("game") < 1) return "no moves are given";
+        if (spelled("moves") + spelled("game") < 1 || commandGiven("review"))
+            return "no moves are given, or the game is to be reviewed";
     } else {
         return "an unknown message";
     }
@@ -378,6 +382,8 @@ private slots:
     void solvePrintsTheVerdicts();
     void solveSummary_data();
     void solveSummary();
+    void review_data();
+    void review();
     void gameTextGivesTheSamePosition_data();
     void gameTextGivesTheSamePosition();
     void lostOutputIsAnError_data();
@@ -516,6 +522,8 @@ void TestCli::helpEverywhere_data() {
         << QStringList{"analyse", "--help"} << "usage: morvanel-cli analyse";
     QTest::newRow("-h after solve, among its options")
         << QStringList{"solve", "--ordered", "-h"} << "usage: morvanel-cli solve";
+    QTest::newRow("--help after review, among its options")
+        << QStringList{"review", "--game", "x", "--help"} << "usage: morvanel-cli review";
     QTest::newRow("--help after bench")
         << QStringList{"bench", "--help"} << "usage: morvanel-cli bench";
     QTest::newRow("help wins over a bad value")
@@ -618,6 +626,54 @@ void TestCli::solveSummary() {
     QCOMPARE(s.reachable, s.ended + s.wins + s.losses + s.draws);
 }
 
+void TestCli::review_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList game = {"1. Blue b2: win in 13 -> draw (mistake)",
+                              "2. Red b3: draw -> loss in 8 (mistake)",
+                              "3. Blue a3: win in 7 -> win in 9 (inaccuracy)",
+                              "6. Red c3: loss in 6 -> loss in 2 (inaccuracy)",
+                              "Blue: 1 mistake, 1 inaccuracy",
+                              "Red: 1 mistake, 1 inaccuracy"};
+    QTest::newRow("a new game has nothing to review")
+        << QStringList{"review"}
+        << QStringList{"Blue: 0 mistakes, 0 inaccuracies", "Red: 0 mistakes, 0 inaccuracies"};
+    QTest::newRow("a game as text, to its end")
+        << QStringList{"review", "--game", "morvanel/1 free moves b2 b3 a3 c1 a1 c3"} << game;
+    QTest::newRow("the same game by its moves")
+        << QStringList{"review", "--moves", "b2 b3 a3 c1 a1 c3"} << game;
+    QTest::newRow("only the moves before the position shown")
+        << QStringList{"review", "--game", "morvanel/1 free moves b2 b3 a3 c1 a1 c3 at 3"}
+        << QStringList{"1. Blue b2: win in 13 -> draw (mistake)",
+                       "2. Red b3: draw -> loss in 8 (mistake)", "Blue: 1 mistake, 0 inaccuracies",
+                       "Red: 1 mistake, 0 inaccuracies"};
+    QTest::newRow("a won game, the last mistake losing at once")
+        << QStringList{"review", "--moves", "a3 b1 b3 c2 c3"}
+        << QStringList{
+               "1. Blue a3: win in 13 -> draw (mistake)", "2. Red b1: draw -> loss in 8 (mistake)",
+               "3. Blue b3: win in 7 -> draw (mistake)",  "4. Red c2: draw -> loss in 2 (mistake)",
+               "Blue: 2 mistakes, 0 inaccuracies",        "Red: 2 mistakes, 0 inaccuracies"};
+    QTest::newRow("ordered coins from a random start")
+        << QStringList{"review",  "--ordered",        "--start", "a3 a1 c1 c2 b3 c3",
+                       "--moves", "b2 b1 a3 a2 c2 a1"}
+        << QStringList{"1. Blue b2: win in 11 -> win in 17 (inaccuracy)",
+                       "2. Red b1: loss in 16 -> loss in 10 (inaccuracy)",
+                       "3. Blue a3: win in 9 -> win in 15 (inaccuracy)",
+                       "5. Blue c2: win in 13 -> win in 37 (inaccuracy)",
+                       "Blue: 0 mistakes, 3 inaccuracies",
+                       "Red: 0 mistakes, 1 inaccuracy"};
+}
+
+// review prints the lines of the window's review of the same game.
+void TestCli::review() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, lines);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, lines.join('\n') + '\n');
+    QVERIFY(run.err.isEmpty());
+}
+
 void TestCli::gameTextGivesTheSamePosition_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("same"); // the position by --ordered, --start and --moves
@@ -644,6 +700,11 @@ void TestCli::gameTextGivesTheSamePosition_data() {
     QTest::newRow("a text in any case and spacing")
         << QStringList{"solve", "--game", " MORVANEL/1\tOrdered  Moves B2 a3 \n"}
         << QStringList{"solve", "--ordered", "--moves", "b2 a3"};
+    QTest::newRow("review up to the position shown")
+        << QStringList{"review", "--game",
+                       "morvanel/1 ordered start a3 a1 c1 c2 b3 c3 moves b2 b1 a3 a2 c2 a1 at 4"}
+        << QStringList{"review",  "--ordered", "--start", "a3 a1 c1 c2 b3 c3",
+                       "--moves", "b2 b1 a3"};
 }
 
 void TestCli::gameTextGivesTheSamePosition() {
@@ -786,6 +847,16 @@ void TestCli::badInput_data() {
         << QStringList{"solve", "--moves", "a3 b3 b2 c3 c1"} << "already won by Blue";
     QTest::newRow("solve an occupied target")
         << QStringList{"solve", "--moves", "b2 b2"} << "occupied";
+    // review takes a game and nothing else.
+    for (const char* option : {"--level=5", "--play", "--best", "--seed=1", "--log", "--summary"}) {
+        const QString name = QString(option).section('=', 0, 0);
+        QTest::addRow("review with %s", option)
+            << QStringList{"review", option} << name + " means nothing for review";
+    }
+    QTest::newRow("review an occupied target")
+        << QStringList{"review", "--moves", "a2 b2 c1 c2 a1 c3 b2"}
+        << "move 7 (b2) is on an occupied cell";
+
     // The game as text holds the rule set, the start and the moves; none may come beside it.
     const QString game = "morvanel/1 free moves a2 b2";
     QTest::newRow("a game with a start")
@@ -794,20 +865,20 @@ void TestCli::badInput_data() {
     QTest::newRow("a game with moves") << QStringList{"solve", "--moves", "c1", "--game", game}
                                        << "options --game and --moves do not go together";
     QTest::newRow("a game with the ordered rules")
-        << QStringList{"analyse", "--ordered", "--game=" + game}
+        << QStringList{"review", "--ordered", "--game=" + game}
         << "options --game and --ordered do not go together";
     QTest::newRow("a game given twice")
         << QStringList{"solve", "--game", game, "--game", game} << "--game is given more";
     QTest::newRow("a summary of a game")
         << QStringList{"solve", "--summary", "--game", game} << "--summary takes no position";
-    QTest::newRow("a game's text missing") << QStringList{"solve", "--game"} << "missing value";
+    QTest::newRow("a game's text missing") << QStringList{"review", "--game"} << "missing value";
     QTest::newRow("a text that is no game") << QStringList{"solve", "--game", "a2 b2"}
                                             << "not a game: it does not begin with morvanel/1";
     QTest::newRow("a game with a move onto an occupied cell")
         << QStringList{"analyse", "--game", "morvanel/1 free moves a2 b2 c1 c2 a1 c3 b2"}
         << "not a game: move 7 (b2) is on an occupied cell";
     QTest::newRow("a game with a move after its win")
-        << QStringList{"solve", "--game", "morvanel/1 free moves a3 b3 a2 b2 a1 c1"}
+        << QStringList{"review", "--game", "morvanel/1 free moves a3 b3 a2 b2 a1 c1"}
         << "not a game: move 6 (c1) comes after the game was won";
     QTest::newRow("a game shown past its end")
         << QStringList{"solve", "--game", "morvanel/1 free moves a2 b2 c1 c2 at 9"}
@@ -854,6 +925,7 @@ void TestCli::randomInputInProcess() {
         QVERIFY(error.empty());
         const bool takesPosition =
             request->command == CliRequest::Command::Analyse ||
+            request->command == CliRequest::Command::Review ||
             (request->command == CliRequest::Command::Solve && !request->summary);
         if (request->help || request->version || !takesPosition) continue;
         const auto position = BuildPosition(*request, error);
@@ -865,7 +937,7 @@ void TestCli::randomInputInProcess() {
             continue;
         }
         QCOMPARE(InvariantFault(*position), std::string());
-        QVERIFY(!position->GameOver);
+        QVERIFY(!position->GameOver || request->command == CliRequest::Command::Review);
         ++accepted;
     }
     QVERIFY(accepted > 100 && refused > 1000);

@@ -18,12 +18,15 @@ const char* const GeneralHelp =
     "       morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
     "                          [--moves \"CELL ...\"] [--game TEXT]\n"
     "       morvanel-cli solve --summary [--ordered]\n"
+    "       morvanel-cli review [--ordered] [--start \"C1 ... C6\"]\n"
+    "                           [--moves \"CELL ...\"] [--game TEXT]\n"
     "       morvanel-cli bench\n"
     "       morvanel-cli -h | --help | -V | --version\n"
     "\n"
-    "Analyses or solves one position of Morvanel with the game's own engine.\n"
+    "Analyses, solves or reviews one game of Morvanel with the game's own engine.\n"
     "  analyse (or analyze)  the computer's analysis of every cell, to a level\n"
     "  solve                 the perfect-play verdict of every cell\n"
+    "  review                the moves of a game that perfect play would not make\n"
     "  bench                 the engine's benchmark\n"
     "'morvanel-cli COMMAND --help' tells more of a command.\n";
 
@@ -68,6 +71,17 @@ const std::string SolveHelp =
                 "  --summary      the whole rule set instead: the positions that play from\n"
                 "                 the empty board reaches, those ended, the wins, losses\n"
                 "                 and draws among the rest, the longest win and loss\n") +
+    PositionHelp;
+
+const std::string ReviewHelp =
+    std::string("usage: morvanel-cli review [--ordered] [--start \"C1 ... C6\"]\n"
+                "                           [--moves \"CELL ...\"] [--game TEXT]\n"
+                "\n"
+                "Reviews the moves of a game, from its first position to the position shown,\n"
+                "by the solved game: '7. Blue a2: win in 9 -> draw (mistake)' for each move\n"
+                "worse than the mover's best cell (a mistake changes the outcome, an\n"
+                "inaccuracy wins more slowly or loses sooner), then 'Blue: 1 mistake, 0\n"
+                "inaccuracies' and Red's. A won game is reviewed too.\n") +
     PositionHelp;
 
 const char* const BenchHelp =
@@ -138,6 +152,8 @@ const char* CommandName(CliRequest::Command command) {
         return "analyse";
     case CliRequest::Command::Solve:
         return "solve";
+    case CliRequest::Command::Review:
+        return "review";
     case CliRequest::Command::Bench:
         return "bench";
     default:
@@ -152,6 +168,8 @@ bool Takes(CliRequest::Command command, int id) {
         return position || id == Level || id == Play || id == Best || id == Log || id == Seed;
     case CliRequest::Command::Solve:
         return position || id == Summary;
+    case CliRequest::Command::Review:
+        return position;
     default:
         return false;
     }
@@ -160,6 +178,7 @@ bool Takes(CliRequest::Command command, int id) {
 std::optional<CliRequest::Command> CommandOf(const std::string& word) {
     if (word == "analyse" || word == "analyze") return CliRequest::Command::Analyse;
     if (word == "solve") return CliRequest::Command::Solve;
+    if (word == "review") return CliRequest::Command::Review;
     if (word == "bench") return CliRequest::Command::Bench;
     return std::nullopt;
 }
@@ -306,7 +325,7 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
     if (request.help || request.version) return request;
     if (fault.empty()) {
         if (request.command == CliRequest::Command::None)
-            fault = "missing command (analyse, solve, bench, --help or --version)";
+            fault = "missing command (analyse, solve, review, bench, --help or --version)";
         else if (request.best && !request.play)
             fault = "option --best counts only with --play";
         else if (request.seed && !request.play)
@@ -333,6 +352,8 @@ const char* CliHelp(CliRequest::Command command) {
         return AnalyseHelp.c_str();
     case CliRequest::Command::Solve:
         return SolveHelp.c_str();
+    case CliRequest::Command::Review:
+        return ReviewHelp.c_str();
     case CliRequest::Command::Bench:
         return BenchHelp;
     default:
@@ -353,7 +374,7 @@ std::optional<GameState> BuildPosition(const CliRequest& request, std::string& e
         if (request.moves) game.moves = Words(*request.moves);
         state = BuildGame(game, StartUpState(), error);
     }
-    if (state && state->GameOver) {
+    if (state && state->GameOver && request.command != CliRequest::Command::Review) {
         error = std::string("the game is already won by ") + SideName(-state->SideToMove) +
                 "; there is nothing to analyse";
         return std::nullopt;

@@ -9,7 +9,7 @@
 
 // What one run of morvanel-cli was asked to do.
 struct CliRequest {
-    enum class Command { None, Analyse, Solve, Bench };
+    enum class Command { None, Analyse, Solve, Review, Bench };
     Command command = Command::None;
     bool help = false;    // -h, --help: the help of the command, or the general one
     bool version = false; // -V, --version
@@ -34,10 +34,10 @@ struct CliRequest {
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 
-// Builds the position to analyse or solve as the core's BuildGame does: the game of the --game
-// text at the move it shows, or the empty board or the start cells of coins 1 to 6 (coin 1 to
-// play) followed by the listed moves. Refuses what BuildGame refuses, with its reason, and a
-// position that is won already.
+// Builds the game to analyse, solve or review as the core's BuildGame does: the game of the
+// --game text at the move it shows, or the empty board or the start cells of coins 1 to 6 (coin 1
+// to play) followed by the listed moves. Refuses what BuildGame refuses, with its reason, and a
+// position that is won already unless the game is to be reviewed.
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error);
 
 // The help text of a command, or the general one for Command::None.

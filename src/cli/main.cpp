@@ -1,10 +1,12 @@
-// morvanel-cli: analyses or solves one position with the game's engine and prints what it found.
+// morvanel-cli: analyses, solves or reviews one game with the game's engine and prints what it
+// found.
 
 #include "bench.h"
 #include "command_line.h"
 #include "engine/analysis.h"
 #include "engine/choice.h"
 #include "engine/solver.h"
+#include "engine/study.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -129,6 +131,19 @@ int Solve(const CliRequest& request, Output& out) {
     return 0;
 }
 
+// The review of the game's moves up to the position shown, as the window's log shows it.
+int Review(const CliRequest& request, Output& out) {
+    std::string error;
+    const auto game = BuildPosition(request, error);
+    if (!game) {
+        Refuse(error);
+        return 2;
+    }
+    for (const std::string& line : ReviewLines(ReviewGame(*game)))
+        out.Line(line);
+    return 0;
+}
+
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -198,6 +213,8 @@ int main(int argc, char** argv) {
         status = Analyse(*request, out);
     } else if (request->command == CliRequest::Command::Solve) {
         status = Solve(*request, out);
+    } else if (request->command == CliRequest::Command::Review) {
+        status = Review(*request, out);
     } else {
         status = Bench(out);
     }
