@@ -100,6 +100,7 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "--sum=yes",
                                         "-",
                                         "review",
+                                        "--line",
                                         "--game",
                                         "--ga=morvanel/1 free",
                                         "morvanel/1 free moves a2 b2 c1",
@@ -132,16 +133,16 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
 
 // The long options and whether each takes a value, as the usage lines give them.
 const std::pair<std::string, bool> LongOptionNames[] = {
-    {"help", false}, {"version", false}, {"ordered", false}, {"level", true},
-    {"play", false}, {"best", false},    {"log", false},     {"start", true},
-    {"moves", true}, {"seed", true},     {"summary", false}, {"game", true},
+    {"help", false},    {"version", false}, {"ordered", false}, {"level", true}, {"play", false},
+    {"best", false},    {"log", false},     {"start", true},    {"moves", true}, {"seed", true},
+    {"summary", false}, {"game", true},     {"line", false},
 };
 
 // The options of each command, as the usage lines give them.
 bool CommandTakes(const std::string& command, const std::string& option) {
     static const std::map<std::string, std::set<std::string>> options = {
         {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "game", "seed"}},
-        {"solve", {"ordered", "start", "moves", "game", "summary"}},
+        {"solve", {"ordered", "start", "moves", "game", "summary", "line"}},
         {"review", {"ordered", "start", "moves", "game"}},
         {"bench", {}}};
     return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
@@ -307,6 +308,8 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     } else if (is("option --summary takes no position: leave out --start, --moves and --game")) {
         if (spelled("summary") < 1 || spelled("start") + spelled("moves") + spelled("game") < 1)
             return "no summary of a position is asked for";
+    } else if (is("options --line and --summary do not go together: a rule set has no line")) {
+        if (spelled("line") < 1 || spelled("summary") < 1) return "not both are given";
     } else if (is("options --game and --(start|moves|ordered) do not go together: the text "
                   "holds the whole game")) {
         if (spelled("game") < 1 || spelled(m[1]) < 1) return "not both are given";
@@ -382,6 +385,8 @@ private slots:
     void solvePrintsTheVerdicts();
     void solveSummary_data();
     void solveSummary();
+    void solveLine_data();
+    void solveLine();
     void review_data();
     void review();
     void gameTextGivesTheSamePosition_data();
@@ -626,6 +631,67 @@ void TestCli::solveSummary() {
     QCOMPARE(s.reachable, s.ended + s.wins + s.losses + s.draws);
 }
 
+void TestCli::solveLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("game"); // the same position as text
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("the empty board: Blue wins at ply 13")
+        << QStringList{"solve", "--line"} << "morvanel/1 free"
+        << "line a2 c3 b2 c2 c1 a3 a1 b1 c3 b2 b3 a2 a3"
+        << "result win 13";
+    QTest::newRow("a win at once") << QStringList{"solve", "--line", "--moves", "a3 a1 b2 b1"}
+                                   << "morvanel/1 free moves a3 a1 b2 b1"
+                                   << "line c1"
+                                   << "result win 1";
+    QTest::newRow("every move loses: the longest loss")
+        << QStringList{"solve", "--moves", "b1 a1 a2 b3 c2 c1 a3", "--line"}
+        << "morvanel/1 free moves b1 a1 a2 b3 c2 c1 a3"
+        << "line b1 a1 a2 b2 c3 b3 a3 b1"
+        << "result loss 8";
+    QTest::newRow("a draw shows twelve plies")
+        << QStringList{"solve", "--line", "--game", "morvanel/1 free moves b2"}
+        << "morvanel/1 free moves b2"
+        << "line a3 a2 c2 a1 b3 b1 c1 b2 a3 a2 c2 a1"
+        << "result draw";
+    QTest::newRow("ordered coins from a random start")
+        << QStringList{"solve", "--line", "--ordered", "--start", "a3 b3 c3 a2 b2 c2"}
+        << "morvanel/1 ordered start a3 b3 c3 a2 b2 c2"
+        << "line a1 a3 b1 c1 a2 b2 b3 a1 c3 b1 c1 a3 a2 b2 c2 a1 b3 b1 c3 a3 b2 a2 a1"
+        << "result win 23";
+    QTest::newRow("ordered coins, a game shown before its last move: Red's longest loss")
+        << QStringList{"solve", "--line", "--game",
+                       "morvanel/1 ordered moves c1 a1 a3 b1 c3 c2 at 6"}
+        << "morvanel/1 ordered moves c1 a1 a3 b1 c3"
+        << "line b2 a2 c1 c2 a1 a3 b3 c3 b2 b1 c1 a2 c2 a3 a1 b2 b3 c1"
+        << "result loss 18";
+}
+
+// solve --line adds the line that the window's S writes, and its result, to solve's output.
+void TestCli::solveLine() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, game);
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 0);
+    QStringList withoutLine = args;
+    withoutLine.removeOne("--line");
+    const Run plain = RunCli(withoutLine);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(run.out, plain.out + line + '\n' + result + '\n');
+
+    std::string why;
+    const std::optional<GameState> state = GameFromText(game.toStdString(), StartUpState(), why);
+    QVERIFY2(state, why.c_str());
+    const PerfectLine best = BestLine(*state);
+    QString cells = "line";
+    for (const int cell : best.cells)
+        cells += ' ' + QString::fromStdString(CellName(cell));
+    QCOMPARE(cells, line);
+    QCOMPARE("result " + QString::fromStdString(VerdictText(best.result)), result);
+}
+
 void TestCli::review_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("lines");
@@ -698,8 +764,8 @@ void TestCli::gameTextGivesTheSamePosition_data() {
                        "morvanel/1 ordered start b2 a1 c3 a3 c2 b1 moves a2 at 1"}
         << QStringList{"solve", "--ordered", "--start", "b2 a1 c3 a3 c2 b1"};
     QTest::newRow("a text in any case and spacing")
-        << QStringList{"solve", "--game", " MORVANEL/1\tOrdered  Moves B2 a3 \n"}
-        << QStringList{"solve", "--ordered", "--moves", "b2 a3"};
+        << QStringList{"solve", "--line", "--game", " MORVANEL/1\tOrdered  Moves B2 a3 \n"}
+        << QStringList{"solve", "--line", "--ordered", "--moves", "b2 a3"};
     QTest::newRow("review up to the position shown")
         << QStringList{"review", "--game",
                        "morvanel/1 ordered start a3 a1 c1 c2 b3 c3 moves b2 b1 a3 a2 c2 a1 at 4"}
@@ -847,8 +913,13 @@ void TestCli::badInput_data() {
         << QStringList{"solve", "--moves", "a3 b3 b2 c3 c1"} << "already won by Blue";
     QTest::newRow("solve an occupied target")
         << QStringList{"solve", "--moves", "b2 b2"} << "occupied";
+    QTest::newRow("a line of a whole rule set")
+        << QStringList{"solve", "--summary", "--line"} << "--line and --summary do not go";
+    QTest::newRow("a line for analyse")
+        << QStringList{"analyse", "--line"} << "--line means nothing for analyse";
     // review takes a game and nothing else.
-    for (const char* option : {"--level=5", "--play", "--best", "--seed=1", "--log", "--summary"}) {
+    for (const char* option :
+         {"--level=5", "--play", "--best", "--seed=1", "--log", "--summary", "--line"}) {
         const QString name = QString(option).section('=', 0, 0);
         QTest::addRow("review with %s", option)
             << QStringList{"review", option} << name + " means nothing for review";
@@ -890,7 +961,7 @@ void TestCli::badInput_data() {
         << QStringList{"analyse", "--game", "morvanel/1 free moves a3 b3 b2 c3 c1"}
         << "already won by Blue; there is nothing to analyse";
     QTest::newRow("a won game to solve")
-        << QStringList{"solve", "--game", "morvanel/1 ordered moves a3 b2 a2 b3 a1"}
+        << QStringList{"solve", "--line", "--game", "morvanel/1 ordered moves a3 b2 a2 b3 a1"}
         << "already won by Blue; there is nothing to analyse";
 }
 

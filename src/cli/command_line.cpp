@@ -16,7 +16,7 @@ const char* const GeneralHelp =
     "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
     "                            [--game TEXT] [--seed S]\n"
     "       morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
-    "                          [--moves \"CELL ...\"] [--game TEXT]\n"
+    "                          [--moves \"CELL ...\"] [--game TEXT] [--line]\n"
     "       morvanel-cli solve --summary [--ordered]\n"
     "       morvanel-cli review [--ordered] [--start \"C1 ... C6\"]\n"
     "                           [--moves \"CELL ...\"] [--game TEXT]\n"
@@ -62,12 +62,15 @@ const std::string AnalyseHelp =
 
 const std::string SolveHelp =
     std::string("usage: morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
-                "                          [--moves \"CELL ...\"] [--game TEXT]\n"
+                "                          [--moves \"CELL ...\"] [--game TEXT] [--line]\n"
                 "       morvanel-cli solve --summary [--ordered]\n"
                 "\n"
                 "The perfect-play verdict of one position: 'value V' for the side to move,\n"
                 "then 'cell NAME V' for the nine cells; V is 'win N' (its figure completed\n"
                 "at ply N, its own move being ply 1), 'loss N', 'draw', or 'occupied'.\n"
+                "  --line         then the line that perfect play follows from there, as\n"
+                "                 'line CELL CELL ...' (the lowest of the best cells at every\n"
+                "                 ply; the first 12 moves of a draw) and 'result V'\n"
                 "  --summary      the whole rule set instead: the positions that play from\n"
                 "                 the empty board reaches, those ended, the wins, losses\n"
                 "                 and draws among the rest, the longest win and loss\n") +
@@ -118,23 +121,18 @@ enum Option {
     Seed,
     Summary,
     Game,
+    Line,
     OptionEnd,
 };
 
 const option LongOptions[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {"ordered", no_argument, nullptr, Ordered},
-    {"level", required_argument, nullptr, Level},
-    {"play", no_argument, nullptr, Play},
-    {"best", no_argument, nullptr, Best},
-    {"log", no_argument, nullptr, Log},
-    {"start", required_argument, nullptr, Start},
-    {"moves", required_argument, nullptr, Moves},
-    {"seed", required_argument, nullptr, Seed},
-    {"summary", no_argument, nullptr, Summary},
-    {"game", required_argument, nullptr, Game},
-    {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
+    {"ordered", no_argument, nullptr, Ordered},   {"level", required_argument, nullptr, Level},
+    {"play", no_argument, nullptr, Play},         {"best", no_argument, nullptr, Best},
+    {"log", no_argument, nullptr, Log},           {"start", required_argument, nullptr, Start},
+    {"moves", required_argument, nullptr, Moves}, {"seed", required_argument, nullptr, Seed},
+    {"summary", no_argument, nullptr, Summary},   {"game", required_argument, nullptr, Game},
+    {"line", no_argument, nullptr, Line},         {nullptr, 0, nullptr, 0},
 };
 
 // Stop at the first argument that is not an option; report a missing value as ':'.
@@ -167,7 +165,7 @@ bool Takes(CliRequest::Command command, int id) {
     case CliRequest::Command::Analyse:
         return position || id == Level || id == Play || id == Best || id == Log || id == Seed;
     case CliRequest::Command::Solve:
-        return position || id == Summary;
+        return position || id == Summary || id == Line;
     case CliRequest::Command::Review:
         return position;
     default:
@@ -260,6 +258,9 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
             case Summary:
                 request.summary = true;
                 break;
+            case Line:
+                request.line = true;
+                break;
             case Level: {
                 int level = 0;
                 if (!ParseWhole(value, level) || level < MinLevel || level > MaxLevel)
@@ -332,6 +333,8 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
             fault = "option --seed counts only with --play";
         else if (request.summary && (request.start || request.moves || request.game))
             fault = "option --summary takes no position: leave out --start, --moves and --game";
+        else if (request.summary && request.line)
+            fault = "options --line and --summary do not go together: a rule set has no line";
         else if (request.game && (request.start || request.moves || request.ordered))
             fault = "options --game and " +
                     OptionName(request.start   ? Start

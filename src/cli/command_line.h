@@ -18,6 +18,7 @@ struct CliRequest {
     bool best = false;
     bool log = false;
     bool summary = false;
+    bool line = false;
     std::optional<int> level;
     std::optional<uint64_t> seed;
     std::optional<std::string> start;

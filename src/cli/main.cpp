@@ -128,6 +128,14 @@ int Solve(const CliRequest& request, Output& out) {
     for (int cell = 0; cell < CellCount; ++cell)
         out.Line("cell " + CellName(cell) + " " +
                  (cells[size_t(cell)] ? VerdictText(*cells[size_t(cell)]) : "occupied"));
+    if (request.line) {
+        const PerfectLine line = BestLine(*position);
+        std::string cellsPlayed = "line";
+        for (const int cell : line.cells)
+            cellsPlayed += ' ' + CellName(cell);
+        out.Line(cellsPlayed);
+        out.Line("result " + VerdictText(line.result));
+    }
     return 0;
 }
 
