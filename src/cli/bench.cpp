@@ -1,8 +1,14 @@
 #include "bench.h"
 
 #include "command_line.h"
+#include "engine/solver.h"
+#include "game/moves.h"
+#include "game/random_source.h"
 
+#include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <numeric>
 
 namespace {
 
@@ -45,4 +51,39 @@ std::vector<BenchPosition> BenchPositions() {
         Make("random start b2 a1 c3 a3 c2 b1, ordered coins, analysis, level 20", true, false, 20,
              "b2 a1 c3 a3 c2 b1", nullptr),
     };
+}
+
+MarksTiming TimePerfectPlayMarks() {
+    constexpr int Games = 10;
+    constexpr int Moves = HistorySize;
+    const Verdict winsAtOnce{Verdict::Outcome::Win, 1};
+    std::vector<double> times;
+    SeededRandom random(18);
+    for (const bool ordered : {false, true}) {
+        Solution(ordered); // the first solve, which the timing leaves out
+        for (int game = 0; game < Games; ++game) {
+            GameState state = StartUpState();
+            state.OrderedCoins = ordered;
+            for (int move = 0; move < Moves; ++move) {
+                const auto started = std::chrono::steady_clock::now();
+                const auto cells = SolvedCells(state);
+                const std::chrono::duration<double> took =
+                    std::chrono::steady_clock::now() - started;
+                times.push_back(took.count());
+                std::vector<int> quiet;
+                for (int cell = 0; cell < CellCount; ++cell)
+                    if (cells[size_t(cell)] && !(*cells[size_t(cell)] == winsAtOnce))
+                        quiet.push_back(cell);
+                if (quiet.empty()) break;
+                PlayMove(state, quiet[size_t(random.Below(int(quiet.size())))]);
+            }
+        }
+    }
+    MarksTiming timing;
+    timing.positions = int(times.size());
+    timing.mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    const auto most = times.begin() + long(times.size() * 99 / 100);
+    std::nth_element(times.begin(), most, times.end());
+    timing.most = *most;
+    return timing;
 }

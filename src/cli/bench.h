@@ -16,3 +16,15 @@ struct BenchPosition {
 // rule sets, the computer's opening moves, mid-game positions and random starts in both modes.
 // Its total node count is the engine's signature.
 std::vector<BenchPosition> BenchPositions();
+
+// What the perfect-play marks of a position cost once its rule set is solved.
+struct MarksTiming {
+    int positions = 0;
+    double mean = 0; // seconds
+    double most = 0; // seconds: 99 % of the positions take no longer
+};
+
+// Solves both rule sets, then times SolvedCells, with which the window refreshes the marks after
+// every move, on each position of a few long seeded games (random moves that do not win) under
+// both rule sets.
+MarksTiming TimePerfectPlayMarks();

@@ -92,8 +92,8 @@ const char* const BenchHelp =
     "\n"
     "Analyses a fixed list of positions under both rule sets and prints their\n"
     "total node count ('Nodes searched: N', the engine's signature) and the speed\n"
-    "('Nodes/second: R'); the time of each position and of solving the whole\n"
-    "game go to standard error.\n";
+    "('Nodes/second: R'); the time of each position, of solving the whole game,\n"
+    "and of the perfect-play marks after a move go to standard error.\n";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);

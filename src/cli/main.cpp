@@ -158,7 +158,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 // Analyses the fixed benchmark positions; the node total is the engine's signature. Then it
 // solves both rule sets afresh and sets that time beside the first position's, the deepest
-// analysis of the empty board.
+// analysis of the empty board, and times the perfect-play marks of long games.
 int Bench(Output& out) {
     int64_t nodes = 0;
     double total = 0;
@@ -183,6 +183,11 @@ int Bench(Output& out) {
                  "of the first analysis\n",
                  solving, freeRules.Bytes() + orderedCoins.Bytes(),
                  solving / std::max(emptyBoard, 1e-9));
+    const MarksTiming marks = TimePerfectPlayMarks();
+    std::fprintf(stderr,
+                 "perfect-play marks after a move: %.5f ms (mean of %d positions, 99 %% within "
+                 "%.5f ms)\n",
+                 marks.mean * 1e3, marks.positions, marks.most * 1e3);
     out.Line("Nodes searched: " + std::to_string(nodes));
     out.Line("Nodes/second: " +
              std::to_string(static_cast<long long>(double(nodes) / std::max(total, 1e-9))));
