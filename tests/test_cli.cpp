@@ -6,6 +6,8 @@
 #include "game/game_text.h"
 #include "game/quoted.h"
 #include "game/random_source.h"
+#include "game/random_start.h"
+#include "game/record.h"
 #include "support/test_support.h"
 
 #include <QHash>
@@ -391,6 +393,7 @@ private slots:
     void review();
     void gameTextGivesTheSamePosition_data();
     void gameTextGivesTheSamePosition();
+    void randomGamesThroughTheText();
     void lostOutputIsAnError_data();
     void lostOutputIsAnError();
     void benchSignature();
@@ -780,6 +783,72 @@ void TestCli::gameTextGivesTheSamePosition() {
     QCOMPARE(run.status, 0);
     QVERIFY(!run.out.isEmpty());
     QCOMPARE(run.out, RunCli(same).out);
+}
+
+// Seeded random games written as the window copies them and given to the real program: solve
+// finds the verdicts that the window's perfect-play marks show of the position shown, review the
+// window's review, and analyse the scores of "Eval".
+void TestCli::randomGamesThroughTheText() {
+    int won = 0, inside = 0, analysed = 0;
+    for (uint64_t seed = 1; seed <= 80; ++seed) {
+        SeededRandom random(seed);
+        GameState s = StartUpState();
+        s.OrderedCoins = seed % 2 == 0;
+        if (seed % 4 >= 2) PlaceRandomStart(s, random);
+        PlayRandomMoves(s, random, random.Below(40));
+        if (CanStepBack(s) && random.Below(2) == 1)
+            for (int steps = 1 + random.Below(s.MoveNo - 1); steps > 0; --steps)
+                RecordBack(s, false);
+        std::string why;
+        const std::optional<std::string> text = GameText(s, why);
+        QVERIFY2(text, why.c_str());
+        const QString game = QString::fromStdString(*text);
+        won += s.GameOver;
+        inside += s.MoveNo != s.LineEnd;
+
+        const Run solved = RunCli({"solve", "--game", game});
+        if (s.GameOver) {
+            QCOMPARE(solved.status, 2);
+            QVERIFY2(solved.err.contains(QString("already won by ") + SideName(-s.SideToMove)),
+                     qPrintable(game + ": " + solved.err));
+        } else {
+            QString verdicts =
+                QString::fromStdString("value " + VerdictText(SolvedValue(s))) + '\n';
+            const auto cells = SolvedCells(s);
+            for (int cell = 0; cell < CellCount; ++cell)
+                verdicts += QString::fromStdString(
+                    "cell " + CellName(cell) + ' ' +
+                    (cells[size_t(cell)] ? VerdictText(*cells[size_t(cell)]) : "occupied") + '\n');
+            QVERIFY2(solved.out == verdicts, qPrintable(game + ":\n" + solved.out + solved.err));
+        }
+
+        const Run reviewed = RunCli({"review", "--game", game});
+        QString review;
+        for (const std::string& line : ReviewLines(ReviewGame(s)))
+            review += QString::fromStdString(line) + '\n';
+        QVERIFY2(reviewed.status == 0 && reviewed.out == review,
+                 qPrintable(game + ":\n" + reviewed.out + reviewed.err));
+
+        if (s.GameOver || seed % 4 != 1) continue;
+        GameState eval = s;
+        eval.Level = 3;
+        ReportedAnalysis report;
+        AnalyseRoot(eval, false, report);
+        QString scores;
+        for (size_t pass = 0; pass < report.passes.size(); ++pass)
+            scores += QString("pass %1 nodes %2\n").arg(pass + 1).arg(report.passes[pass]);
+        for (int cell = 0; cell < CellCount; ++cell)
+            scores += QString("cell %1 score %2\n")
+                          .arg(QString::fromStdString(CellName(cell)))
+                          .arg(eval.RootEval[size_t(cell)]);
+        scores += QString("nodes %1\n").arg(eval.NodeCount);
+        const Run analysis = RunCli({"analyse", "--game", game, "--level", "3"});
+        QVERIFY2(analysis.status == 0 && analysis.out == scores,
+                 qPrintable(game + ":\n" + analysis.out + analysis.err));
+        ++analysed;
+    }
+    qInfo("80 games, %d won, %d shown inside the record, %d analysed", won, inside, analysed);
+    QVERIFY(won > 0 && inside > 0 && analysed > 5);
 }
 
 void TestCli::lostOutputIsAnError_data() {
