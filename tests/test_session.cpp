@@ -594,7 +594,7 @@ void TestSession::narration_data() {
     QTest::newRow("a game that cannot be copied says why")
         << "+expert +setup +ordered b3 a2 a3 b2 c3 c1 -ordered | copy"
         << QStringList{"Not copied: under the rules now selected, move 6 (c1) comes after the game "
-                       "was won"};
+                       "was won."};
 }
 
 // What a screen reader is told after each command, with the focus where it was.
