@@ -9,7 +9,6 @@
 #include "main_window.h"
 #include "narrator.h"
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -51,10 +50,18 @@ const CommandKey CommandKeys[] = {
 };
 
 // A check box's key toggles it.
-const std::pair<int, GameSession::Option> ToggleKeys[] = {
-    {Qt::Key_O, GameSession::Option::OrderedCoins}, {Qt::Key_X, GameSession::Option::ExpertMode},
-    {Qt::Key_B, GameSession::Option::BestMove},     {Qt::Key_A, GameSession::Option::AnalyzeMode},
-    {Qt::Key_U, GameSession::Option::SetupMode},    {Qt::Key_D, GameSession::Option::ShowLog},
+struct ToggleKey {
+    int key;
+    Control control;
+    GameSession::Option option;
+};
+const ToggleKey ToggleKeys[] = {
+    {Qt::Key_O, Control::OrderedCoins, GameSession::Option::OrderedCoins},
+    {Qt::Key_X, Control::ExpertMode, GameSession::Option::ExpertMode},
+    {Qt::Key_B, Control::BestMove, GameSession::Option::BestMove},
+    {Qt::Key_A, Control::AnalyzeMode, GameSession::Option::AnalyzeMode},
+    {Qt::Key_U, Control::SetupMode, GameSession::Option::SetupMode},
+    {Qt::Key_D, Control::DisplayLog, GameSession::Option::ShowLog},
 };
 
 } // namespace
@@ -95,10 +102,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         showKeys();
         return;
     }
-    for (const auto& [toggleKey, option] : ToggleKeys) {
-        if (!plain || key != toggleKey) continue;
-        if (QCheckBox* box = optionBoxes[size_t(option)]; box->isEnabled())
-            game->setOption(option, !game->isOn(option));
+    for (const ToggleKey& k : ToggleKeys) {
+        if (!plain || key != k.key) continue;
+        if (game->isEnabled(k.control)) game->setOption(k.option, !game->isOn(k.option));
         return;
     }
     for (const CommandKey& k : CommandKeys) {

@@ -20,7 +20,8 @@
 #include <QPushButton>
 
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }) {
+    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }),
+      voice([this](const QString& sentence) { announcer->say(sentence); }) {
     ShowAsFrame(this);
     createControls();
     describeControls();
@@ -153,8 +154,8 @@ void MainWindow::createControls() {
     // The separator lines are mere decoration to a screen reader.
     HideFromScreenReaders(upperRule);
     HideFromScreenReaders(lowerRule);
+    // Unseen: where the announcements for a screen reader appear.
     announcer = new Announcer(this);
-    voice = [this](const QString& sentence) { announcer->say(sentence); };
 }
 
 // The window follows the session: the log's lines, the sound of a win, the options' controls
