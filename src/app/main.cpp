@@ -104,11 +104,14 @@ bool HasDisplay() {
 } // namespace
 
 #ifdef MORVANEL_SANITIZE
-// What LeakSanitizer lets pass in a sanitizer build of the game: the block that the D-Bus
-// library (libdbus-1) allocates in Qt's D-Bus thread and keeps until the process ends, which
-// its owner never frees on exit. It is no leak of ours; every other one still fails the run.
+// What LeakSanitizer lets pass in a sanitizer build of the game, two things that Qt's start-up
+// makes and never frees: the block that the D-Bus library (libdbus-1) allocates in Qt's D-Bus
+// thread and keeps until the process ends, and from Qt 6.8 on the watcher (with its private
+// data and connection) of the D-Bus call that Qt's Unix desktop services make in their
+// constructor. Neither is a leak of ours; every other one still fails the run.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:QGenericUnixServices::QGenericUnixServices\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb with CPack and checks its control data and contents: Qt found by
-# dpkg-shlibdeps, the SVG plugin named, the programs among the games, and the manual pages,
-# entry, icon, metainfo and documents under /usr/share.
+# dpkg-shlibdeps, the package of Qt's SVG plugin named, the programs among the games, and the
+# manual pages, entry, icon, metainfo and documents under /usr/share.
 # usage: check_deb.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 app_id=$2
@@ -13,7 +13,10 @@ deb=$(ls "$out"/morvanel_*.deb)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 fonts-liberation2 libc6 libstdc++6; do
+# Qt's SVG image plugin, which reads the window icon, comes with whichever package holds it here.
+svg=$(dpkg-query --search '*/qt6/plugins/imageformats/libqsvg.so' 2>/dev/null | cut -d: -f1) ||
+  fail "Qt's SVG image plugin is not installed here"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 "$svg" fonts-liberation2 libc6 libstdc++6; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"

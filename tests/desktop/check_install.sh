@@ -35,13 +35,20 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 grep -qx "StartupNotify=true" "$desktop" || fail "the desktop entry does not ask for startup notice"
 grep -q "^Categories=.*Game;BoardGame;" "$desktop" || fail "the desktop entry is not in Games"
 
-# Pedantic validation passes with nothing to say but that the id, named like the program's
-# reverse domain, has capital letters.
+# Pedantic validation has nothing to say but what the metainfo keeps on purpose: the id, named
+# like the program's reverse domain, has capital letters; the developer is given in both forms,
+# of which AppStream 0.16 (Debian 12) does not know <developer> and AppStream 1.0 (Debian 13)
+# calls <developer_name> deprecated; and the game has no homepage, which AppStream 1.0 warns
+# about. That warning is the only reason the validation may fail.
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
-report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
-  fail "the metainfo is not valid: $report"
-remarks=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)
+valid=true
+report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) || valid=false
+kept=": (cid-contains-uppercase-letter $app_id|unknown-tag developer|developer-name-tag-deprecated"
+kept+="|url-homepage-missing)\$"
+remarks=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v -E "$kept" || true)
 [ -z "$remarks" ] || fail "appstreamcli has remarks on the metainfo: $remarks"
+$valid || grep -q -E '^W: .*: url-homepage-missing$' <<<"$report" ||
+  fail "the metainfo is not valid: $report"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the entry"
 

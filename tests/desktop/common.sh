@@ -30,3 +30,24 @@ start_xvfb() {
   read -r -t 20 number <&3 || fail "Xvfb did not start"
   export DISPLAY=":$number"
 }
+
+# ImageMagick's command: `magick` from version 7 on, where `convert` is a compatibility mode that
+# prints a stray line ("list") before the result of -fx; version 6 has only `convert`.
+if command -v magick >/dev/null; then
+  magick=(magick)
+else
+  magick=(convert)
+fi
+
+# Prints how many pixels of IMAGE, after the OPTIONS (a -crop, say), meet the -fx CONDITION, as
+# a whole number, or fails the test.
+# usage: count_pixels IMAGE CONDITION [OPTIONS...]
+count_pixels() {
+  local image=$1 condition=$2
+  shift 2
+  local count
+  count=$("${magick[@]}" "$image" "$@" -fx "($condition)?1:0" -format '%[fx:round(mean*w*h)]' \
+    info:) || fail "ImageMagick could not count the pixels of $image"
+  [[ $count =~ ^[0-9]+$ ]] || fail "ImageMagick counted \"$count\" pixels of $image, not a number"
+  echo "$count"
+}

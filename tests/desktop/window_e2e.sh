@@ -28,9 +28,9 @@ coins_shown() {
     for row in 0 1 2; do
       local x=$((column * 30 + 3 + 6)) y=$((row * 30 + 23 + 6))
       local coloured
-      coloured=$(convert "$work/shot.png" -crop "18x18+$x+$y" +repage \
-        -fx '(abs(r-g)>0.4||abs(b-g)>0.4)?1:0' -format '%[fx:mean*w*h]' info:)
-      [ "${coloured%.*}" -ge 4 ] && count=$((count + 1))
+      coloured=$(count_pixels "$work/shot.png" 'abs(r-g)>0.4||abs(b-g)>0.4' \
+        -crop "18x18+$x+$y" +repage) || return 1
+      [ "$coloured" -ge 4 ] && count=$((count + 1))
     done
   done
   echo "$count"

@@ -29,9 +29,9 @@ shoot() {
 # The largest difference of the average colour of the 8 x 8 tiles of two pictures: small where
 # only the smoothing of edges differs, large where something is missing, moved or grown.
 tile_difference() {
-  convert "$1" -scale 12.5% "$work/a.miff"
-  convert "$2" -scale 12.5% "$work/b.miff"
-  convert "$work/a.miff" "$work/b.miff" -compose difference -composite -colorspace gray \
+  "${magick[@]}" "$1" -scale 12.5% "$work/a.miff"
+  "${magick[@]}" "$2" -scale 12.5% "$work/b.miff"
+  "${magick[@]}" "$work/a.miff" "$work/b.miff" -compose difference -composite -colorspace gray \
     -format '%[fx:maxima]' info:
 }
 
@@ -48,7 +48,7 @@ check() {
   *" $size "*) ;;
   *) fail "$what: the window is $size, expected $expected" ;;
   esac
-  convert "$work/scaled.png" -filter box -resize '469x219!' "$work/back.png"
+  "${magick[@]}" "$work/scaled.png" -filter box -resize '469x219!' "$work/back.png"
   local difference
   difference=$(tile_difference "$work/once.png" "$work/back.png")
   awk -v d="$difference" 'BEGIN { exit !(d < 0.12) }' ||

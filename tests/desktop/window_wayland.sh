@@ -27,9 +27,8 @@ for _ in $(seq 40); do
   (cd "$work" && WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter) >/dev/null 2>&1 || continue
   shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1) || continue
   [ -n "$shot" ] || continue
-  pale=$(convert "$shot" -fx '(abs(r-252/255)<0.02&&abs(g-241/255)<0.02&&abs(b-199/255)<0.02)?1:0' \
-    -format '%[fx:mean*w*h]' info:)
-  if [ "${pale%.*}" -ge 50000 ]; then
+  pale=$(count_pixels "$shot" 'abs(r-252/255)<0.02&&abs(g-241/255)<0.02&&abs(b-199/255)<0.02')
+  if [ "$pale" -ge 50000 ]; then
     echo "the window is on the Wayland display: $pale pixels of the log's colour"
     exit 0
   fi
