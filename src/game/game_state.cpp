@@ -1,15 +1,7 @@
 #include "game_state.h"
 
 GameState StartUpState() {
-    GameState state;
-    state.WinScore = DefaultWinScore;
-    state.Level = DefaultLevel(false);
-    state.NextCoin = 1;
-    state.MoveNo = 1;
-    state.LineEnd = 1;
-    state.SideToMove = Blue;
-    state.CoinPos.fill(-1);
-    return state;
+    return GameState{};
 }
 
 std::string CellName(int cell) {

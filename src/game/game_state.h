@@ -19,6 +19,11 @@ inline constexpr int32_t MaxLevel = 20;
 // The score of a win before the ply is subtracted; -(WinScore + 1) marks an occupied cell.
 inline constexpr int32_t DefaultWinScore = 100;
 
+// The default level of a rule set: 17 for ordered coins, 13 for the free rules.
+inline constexpr int32_t DefaultLevel(bool orderedCoins) {
+    return orderedCoins ? 17 : 13;
+}
+
 // One recorded move: the cell the coin left (-1 when it came from off the board) and its target.
 struct MoveEntry {
     int8_t From = 0;
@@ -26,29 +31,30 @@ struct MoveEntry {
 };
 
 // Everything the game knows: the position twice (by cell and by coin), the record, the working
-// values of the search and the option flags. Cells are numbered column * 3 + row.
+// values of the search and the option flags. Cells are numbered column * 3 + row. A state made
+// by default is the start of a run: empty board, coin 1 to play, level 13, options off.
 struct GameState {
     // The position: who stands where, which coin and side move next, whether the game is won.
     std::array<std::array<int32_t, 3>, 3> Board{}; // [column][row]: +1, -1 or 0
-    std::array<int32_t, CoinCount + 1> CoinPos{};  // [1..6]: cell of coin k, or -1
-    int32_t NextCoin = 0;
-    int32_t SideToMove = 0;
+    std::array<int32_t, CoinCount + 1> CoinPos{-1, -1, -1, -1, -1, -1, -1}; // [1..6]: cell or -1
+    int32_t NextCoin = 1;
+    int32_t SideToMove = Blue;
     bool GameOver = false;
 
     // The record: entry k is the move played at MoveNo k; the line ends before LineEnd.
     std::array<MoveEntry, HistorySize + 1> History{}; // [1..1000]
-    int32_t MoveNo = 0;
-    int32_t LineEnd = 0;
+    int32_t MoveNo = 1;
+    int32_t LineEnd = 1;
 
     // The search's working values: the last analysis's scores and counts, the move choice.
     std::array<int32_t, CellCount> RootEval{};
     std::array<int32_t, CellCount> Candidates{};
-    int32_t WinScore = 0;
+    int32_t WinScore = DefaultWinScore;
     int32_t DepthLimit = 0;
     int32_t NodeCount = 0;
 
     // The options, each mirrored from its control in the window.
-    int32_t Level = 0;
+    int32_t Level = DefaultLevel(false);
     bool ShowLog = false;
     bool OrderedCoins = false;
     bool BestMove = false;
@@ -78,11 +84,6 @@ inline constexpr int NextInCycle(int coin) {
 }
 inline constexpr int PreviousInCycle(int coin) {
     return coin == 1 ? CoinCount : coin - 1;
-}
-
-// The default level of a rule set: 17 for ordered coins, 13 for the free rules.
-inline constexpr int32_t DefaultLevel(bool orderedCoins) {
-    return orderedCoins ? 17 : 13;
 }
 
 // The game's notation of a cell: column letter a..c, then the row counted from the bottom.
