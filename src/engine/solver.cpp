@@ -261,15 +261,32 @@ bool Better(const Verdict& a, const Verdict& b) {
     return Merit(a) > Merit(b);
 }
 
-std::string VerdictText(const Verdict& v) {
+namespace {
+
+// A verdict as the word of its outcome, followed by the ply of a win or loss.
+std::string Worded(const Verdict& v, const char* win, const char* draw, const char* loss) {
     switch (v.outcome) {
     case Verdict::Outcome::Win:
-        return "win " + std::to_string(v.plies);
+        return win + std::to_string(v.plies);
     case Verdict::Outcome::Loss:
-        return "loss " + std::to_string(v.plies);
+        return loss + std::to_string(v.plies);
     default:
-        return "draw";
+        return draw;
     }
+}
+
+} // namespace
+
+std::string VerdictText(const Verdict& v) {
+    return Worded(v, "win ", "draw", "loss ");
+}
+
+std::string VerdictWords(const Verdict& v) {
+    return Worded(v, "win in ", "draw", "loss in ");
+}
+
+std::string VerdictMark(const Verdict& v) {
+    return Worded(v, "W", "D", "L");
 }
 
 SolutionTable::SolutionTable(bool ordered) : ordered_(ordered) {
@@ -346,16 +363,7 @@ std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>&
         if (!best) break;
         line += firstGroup ? " " : "; ";
         firstGroup = false;
-        switch (best->outcome) {
-        case Verdict::Outcome::Win:
-            line += "win in " + std::to_string(best->plies) + " with";
-            break;
-        case Verdict::Outcome::Loss:
-            line += "loss in " + std::to_string(best->plies) + " with";
-            break;
-        default:
-            line += "draw with";
-        }
+        line += VerdictWords(*best) + " with";
         for (int cell = 0; cell < CellCount; ++cell) {
             if (!cells[size_t(cell)] || done[cell] || !(*cells[size_t(cell)] == *best)) continue;
             line += ' ';

@@ -23,8 +23,14 @@ bool operator==(const Verdict& a, const Verdict& b);
 // shorter win is better, a longer loss is better.
 bool Better(const Verdict& a, const Verdict& b);
 
-// "win 13", "loss 12" or "draw".
+// A verdict as the command line writes it: "win 13", "loss 12" or "draw".
 std::string VerdictText(const Verdict& v);
+
+// A verdict in words: "win in 13", "draw", "loss in 12".
+std::string VerdictWords(const Verdict& v);
+
+// A verdict as a cell's mark: "W13", "D", "L12".
+std::string VerdictMark(const Verdict& v);
 
 // The value of every position of one rule set under perfect play, solved by retrograde analysis.
 // The positions are those of position_index.h, by their PositionIndex; each takes one byte.

@@ -24,27 +24,7 @@ std::string Counted(int count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
-// A verdict as the word of its outcome, followed by the ply of a win or loss.
-std::string Worded(const Verdict& v, const char* win, const char* draw, const char* loss) {
-    switch (v.outcome) {
-    case Verdict::Outcome::Win:
-        return win + std::to_string(v.plies);
-    case Verdict::Outcome::Loss:
-        return loss + std::to_string(v.plies);
-    default:
-        return draw;
-    }
-}
-
 } // namespace
-
-std::string VerdictMark(const Verdict& v) {
-    return Worded(v, "W", "D", "L");
-}
-
-std::string VerdictWords(const Verdict& v) {
-    return Worded(v, "win in ", "draw", "loss in ");
-}
 
 PerfectLine BestLine(const GameState& state) {
     assert(!state.GameOver);

@@ -10,12 +10,6 @@
 #include <string>
 #include <vector>
 
-// A verdict as a cell's mark: "W13", "D", "L12".
-std::string VerdictMark(const Verdict& v);
-
-// A verdict in words: "win in 13", "draw", "loss in 12".
-std::string VerdictWords(const Verdict& v);
-
 // How many plies the line of a drawn position shows.
 inline constexpr int DrawnLinePlies = 12;
 
