@@ -26,21 +26,23 @@ private slots:
     void randomStartIsNeverWon();
 };
 
+// The start of a run, as StartUpState gives it and as any state made by default is.
 void TestRules::startUpValues() {
-    const GameState s = StartUpState();
-    QCOMPARE(s.WinScore, 100);
-    QCOMPARE(s.Level, 13);
-    QCOMPARE(s.NextCoin, 1);
-    QCOMPARE(s.SideToMove, Blue);
-    QCOMPARE(s.MoveNo, 1);
-    QCOMPARE(s.LineEnd, 1);
-    for (int coin = 1; coin <= CoinCount; ++coin)
-        QCOMPARE(s.CoinPos[coin], -1);
-    for (int cell = 0; cell < CellCount; ++cell)
-        QCOMPARE(BoardAt(s, cell), 0);
-    QVERIFY(!s.GameOver && !s.ShowLog && !s.OrderedCoins && !s.BestMove && !s.AnalyzeMode &&
-            !s.SetupMode && !s.ExpertMode);
-    QCOMPARE(InvariantFault(s), std::string());
+    for (const GameState& s : {StartUpState(), GameState{}}) {
+        QCOMPARE(s.WinScore, 100);
+        QCOMPARE(s.Level, 13);
+        QCOMPARE(s.NextCoin, 1);
+        QCOMPARE(s.SideToMove, Blue);
+        QCOMPARE(s.MoveNo, 1);
+        QCOMPARE(s.LineEnd, 1);
+        for (int coin = 1; coin <= CoinCount; ++coin)
+            QCOMPARE(s.CoinPos[coin], -1);
+        for (int cell = 0; cell < CellCount; ++cell)
+            QCOMPARE(BoardAt(s, cell), 0);
+        QVERIFY(!s.GameOver && !s.ShowLog && !s.OrderedCoins && !s.BestMove && !s.AnalyzeMode &&
+                !s.SetupMode && !s.ExpertMode);
+        QCOMPARE(InvariantFault(s), std::string());
+    }
 }
 
 void TestRules::cellNotation() {

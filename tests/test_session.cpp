@@ -2,12 +2,14 @@
 // session then shows and tells.
 
 #include "engine/study.h"
+#include "game/game_text.h"
 #include "game/win.h"
 #include "game_session.h"
 #include "narrator.h"
 #include "support/test_support.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -22,10 +24,6 @@ public:
     int Below(int) override { return 0; }
 };
 
-QString SideName(int32_t side) {
-    return side == Blue ? "Blue" : "Red";
-}
-
 // What the session tells its listeners, kept as text: the log as the panel holds it, and the
 // moves, wins, alerts and option changes in order.
 class Listener final : public QObject {
@@ -36,12 +34,12 @@ public:
         connect(&session, &GameSession::logCleared, this, [this] { log.clear(); });
         connect(&session, &GameSession::moveMade, this, [this](const PlayedMove& m) {
             events << QString("%1%2 coin %3 to %4")
-                          .arg(m.byComputer ? "computer: " : "", SideName(m.side))
+                          .arg(m.byComputer ? "computer: " : "", QLatin1String(SideName(m.side)))
                           .arg(m.coin)
                           .arg(QString::fromStdString(CellName(m.to)));
         });
         connect(&session, &GameSession::gameWon, this,
-                [this](int32_t side) { events << "won by " + SideName(side); });
+                [this](int32_t side) { events << "won by " + QLatin1String(SideName(side)); });
         connect(&session, &GameSession::alert, this, [this] { events << "alert"; });
         connect(&session, &GameSession::optionChanged, this, [this](GameSession::Option option) {
             static const char* const names[] = {"ExpertMode",   "BestMove",    "Level",
@@ -85,14 +83,15 @@ QString Board(const GameSession& session) {
 }
 
 // Carries out a script of commands: a cell name plays there; "+expert" and "-expert" (and
-// likewise best, ordered, analyze, setup, showlog) set an option; "level=N"; the buttons by
-// name; "|" forgets what the listener has seen so far, so that a row checks what follows it.
+// likewise best, ordered, analyze, setup, showlog) set an option, "p" switches the verdicts on
+// the board over; "level=N"; the buttons by name; "|" forgets what the listener has seen so
+// far, so that a row checks what follows it.
 void Run(GameSession& session, Listener& listener, const QString& script) {
-    using Setter = void (GameSession::*)(bool);
-    static const std::map<QString, Setter> options = {
-        {"expert", &GameSession::setExpertMode},    {"best", &GameSession::setBestMove},
-        {"ordered", &GameSession::setOrderedCoins}, {"analyze", &GameSession::setAnalyzeMode},
-        {"setup", &GameSession::setSetupMode},      {"showlog", &GameSession::setShowLog}};
+    using Option = GameSession::Option;
+    static const std::map<QString, Option> options = {
+        {"expert", Option::ExpertMode},    {"best", Option::BestMove},
+        {"ordered", Option::OrderedCoins}, {"analyze", Option::AnalyzeMode},
+        {"setup", Option::SetupMode},      {"showlog", Option::ShowLog}};
     static const std::map<QString, void (GameSession::*)()> commands = {
         {"move", &GameSession::computerMove},   {"new", &GameSession::newGame},
         {"hint", &GameSession::hint},           {"eval", &GameSession::eval},
@@ -100,7 +99,7 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
         {"forward", &GameSession::stepForward}, {"start", &GameSession::stepToStart},
         {"end", &GameSession::stepToEnd},       {"perfect", &GameSession::writePerfectPlay},
         {"clearlog", &GameSession::clearLog},   {"levellabel", &GameSession::resetLevel},
-        {"p", &GameSession::togglePerfectPlay}, {"review", &GameSession::reviewGame}};
+        {"review", &GameSession::reviewGame}};
     for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
         if (word == "|") {
             listener.events.clear();
@@ -109,7 +108,9 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
         } else if (word.startsWith("level=")) {
             session.setLevel(word.mid(6).toInt());
         } else if ((word[0] == '+' || word[0] == '-') && options.count(word.mid(1))) {
-            (session.*options.at(word.mid(1)))(word[0] == '+');
+            session.setOption(options.at(word.mid(1)), word[0] == '+');
+        } else if (word == "p") {
+            session.setOption(Option::PerfectPlay, !session.isOn(Option::PerfectPlay));
         } else if (word == "copy") {
             session.copyGame();
         } else if (commands.count(word)) {
@@ -117,7 +118,6 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
         } else {
             QFAIL(qPrintable("unknown word in script: " + word));
         }
-        QCoreApplication::processEvents(); // the end of a command, as the event loop sees it
     }
 }
 
@@ -132,7 +132,7 @@ QString Facts(const GameState& s, const QString& keys) {
     for (const QString& pair : keys.split(' ', Qt::SkipEmptyParts)) {
         const QString key = pair.section('=', 0, 0);
         if (key == "side")
-            facts << "side=" + SideName(s.SideToMove);
+            facts << "side=" + QLatin1String(SideName(s.SideToMove));
         else
             facts << key + "=" + QString::number(values.at(key));
     }
@@ -155,8 +155,10 @@ class TestSession : public QObject {
 private slots:
     void commands_data();
     void commands();
-    void enabledControls_data();
-    void enabledControls();
+    void enabledCommands_data();
+    void enabledCommands();
+    void commandsKeepTheirRule_data();
+    void commandsKeepTheirRule();
     void cellsChangeOnlyWhenTheirLookDoes();
     void randomStartsFollowTheSeed_data();
     void randomStartsFollowTheSeed();
@@ -329,7 +331,8 @@ void TestSession::commands_data() {
         "+expert +setup +ordered b3 a2 a3 b2 c3 c1 -ordered | copy", "3 1* 5 | 2 4 . | . . 6",
         {"Not copied: under the rules now selected, move 6 (c1) comes after the game was won"}, {},
         "ordered=0");
-    row("the review is for experts", "+setup a3 b3 | review", "1 2 . | . . . | . . .", {}, {}, "");
+    row("the review is for experts", "+expert +setup a3 b3 -expert | review",
+        "1 2 . | . . . | . . .", {}, {}, "");
 
     // Perfect play on the board.
     const QString freeVerdicts = "D W13 D | W13 D W13 | D W13 D";
@@ -371,36 +374,140 @@ void TestSession::commands() {
     QCOMPARE(game.session.logIsEmpty(), game.listener.log.isEmpty());
 }
 
-void TestSession::enabledControls_data() {
-    using C = GameSession::Control;
+void TestSession::enabledCommands_data() {
+    using C = GameSession::Command;
     QTest::addColumn<QString>("script");
     QTest::addColumn<QList<C>>("enabled");
 
-    const QList<C> always = {C::New, C::OrderedCoins, C::ExpertMode};
-    const QList<C> expert = {C::Move,       C::New,       C::Hint,  C::Random,     C::ToStart,
-                             C::Back,       C::Forward,   C::ToEnd, C::Eval,       C::OrderedCoins,
-                             C::ExpertMode, C::BestMove,  C::Level, C::LevelLabel, C::AnalyzeMode,
-                             C::SetupMode,  C::DisplayLog};
+    const QList<C> always = {C::PlayCell, C::New, C::OrderedCoins, C::ExpertMode, C::ClearLog};
+    QList<C> every;
+    for (int command = 0; command <= int(C::ClearLog); ++command)
+        every << C(command);
     QTest::newRow("at the start a novice may also let the computer open")
         << "" << always + QList<C>{C::Move};
     QTest::newRow("after the first move a novice may not") << "b2" << always;
     QTest::newRow("New lets the computer open again") << "b2 new" << always + QList<C>{C::Move};
-    QTest::newRow("Expert Mode enables every control") << "+expert b2" << expert;
-    QTest::newRow("also once the game is over") << "+expert +setup a3 b3 b2 c3 c1" << expert;
+    QTest::newRow("Expert Mode enables every command") << "+expert b2" << every;
+    QTest::newRow("also once the game is over") << "+expert +setup a3 b3 b2 c3 c1" << every;
     QTest::newRow("Expert Mode off disables them again") << "+expert b2 -expert" << always;
 }
 
-void TestSession::enabledControls() {
-    using C = GameSession::Control;
+void TestSession::enabledCommands() {
+    using C = GameSession::Command;
     QFETCH(QString, script);
     QFETCH(QList<C>, enabled);
     Played game;
     Run(game.session, game.listener, script);
     QList<C> actual;
-    for (int control = 0; control <= int(C::DisplayLog); ++control)
-        if (game.session.isEnabled(C(control))) actual << C(control);
+    for (int command = 0; command <= int(C::ClearLog); ++command)
+        if (game.session.isEnabled(C(command))) actual << C(command);
     std::sort(enabled.begin(), enabled.end());
     QCOMPARE(actual, enabled);
+}
+
+void TestSession::commandsKeepTheirRule_data() {
+    using C = GameSession::Command;
+    QTest::addColumn<C>("command");
+    const std::pair<const char*, C> rows[] = {
+        {"Move after the opening", C::Move},
+        {"Hint", C::Hint},
+        {"Eval", C::Eval},
+        {"Random", C::Random},
+        {"the first move of the record", C::ToStart},
+        {"a step back", C::Back},
+        {"a step forward", C::Forward},
+        {"the last move of the record", C::ToEnd},
+        {"Best Move", C::BestMove},
+        {"the level box", C::Level},
+        {"the Level label", C::ResetLevel},
+        {"Analyze Mode", C::AnalyzeMode},
+        {"Setup Mode", C::SetupMode},
+        {"Display Log", C::DisplayLog},
+        {"the verdicts on the board", C::PerfectPlay},
+        {"the perfect-play lines", C::WritePerfectPlay},
+        {"the review", C::ReviewGame},
+        {"the game copied", C::CopyGame},
+        {"a game pasted", C::PasteGame},
+    };
+    for (const auto& [name, command] : rows)
+        QTest::newRow(name) << command;
+    // Every command that has a rule to keep has its row.
+    int ruled = 0;
+    for (int command = 0; command <= int(C::ClearLog); ++command)
+        ruled += GameSession::RuleOf(C(command)) != GameSession::Rule::Always;
+    QCOMPARE(ruled, int(std::size(rows)));
+}
+
+// A command whose rule does not hold now does nothing at all, whoever gives it: no signal, not
+// even the end of a command; in Expert Mode the same call is a command that ends.
+void TestSession::commandsKeepTheirRule() {
+    using C = GameSession::Command;
+    using O = GameSession::Option;
+    QFETCH(C, command);
+    const auto give = [command](GameSession& session) {
+        switch (command) {
+        case C::Move:
+            return session.computerMove();
+        case C::Hint:
+            return session.hint();
+        case C::Eval:
+            return session.eval();
+        case C::Random:
+            return session.randomStart();
+        case C::ToStart:
+            return session.stepToStart();
+        case C::Back:
+            return session.stepBack();
+        case C::Forward:
+            return session.stepForward();
+        case C::ToEnd:
+            return session.stepToEnd();
+        case C::BestMove:
+            return session.setOption(O::BestMove, true);
+        case C::Level:
+            return session.setLevel(5);
+        case C::ResetLevel:
+            return session.resetLevel();
+        case C::AnalyzeMode:
+            return session.setOption(O::AnalyzeMode, true);
+        case C::SetupMode:
+            return session.setOption(O::SetupMode, true);
+        case C::DisplayLog:
+            return session.setOption(O::ShowLog, true);
+        case C::PerfectPlay:
+            return session.setOption(O::PerfectPlay, true);
+        case C::WritePerfectPlay:
+            return session.writePerfectPlay();
+        case C::ReviewGame:
+            return session.reviewGame();
+        case C::CopyGame:
+            return void(session.copyGame());
+        case C::PasteGame:
+            return session.pasteGame("morvanel/1 ordered moves c1");
+        default:
+            QFAIL("a command without a rule to keep");
+        }
+    };
+    for (const bool expert : {false, true}) {
+        Played game;
+        // Moves to step through on either side of the position shown, and a log.
+        Run(game.session, game.listener, "+expert +setup level=1 a3 b3 c1 back -setup");
+        if (!expert) Run(game.session, game.listener, "-expert");
+        const GameState before = game.session.state();
+        const QString board = Board(game.session);
+        QSignalSpy finished(&game.session, &GameSession::commandFinished);
+        QSignalSpy changed(&game.session, &GameSession::optionChanged);
+        QSignalSpy logged(&game.session, &GameSession::logLine);
+        QSignalSpy status(&game.session, &GameSession::statusChanged);
+        give(game.session);
+        QCOMPARE(finished.count(), expert ? 1 : 0);
+        if (expert) continue;
+        QCOMPARE(changed.count() + logged.count() + status.count(), 0);
+        QCOMPARE(Board(game.session), board);
+        QCOMPARE(game.session.state().MoveNo, before.MoveNo);
+        QCOMPARE(game.session.state().Level, before.Level);
+        QCOMPARE(game.session.state().OrderedCoins, before.OrderedCoins);
+    }
 }
 
 // A listener hears of a cell only when its look changes: the cells a move touches and the coin
@@ -441,7 +548,7 @@ void TestSession::randomStartsFollowTheSeed() {
     for (QStringList& list : boards) {
         GameSession session(uint64_t(2024));
         Listener listener(session);
-        session.setOrderedCoins(ordered);
+        session.setOption(GameSession::Option::OrderedCoins, ordered);
         Run(session, listener, "+expert +setup a3 b3");
         for (int i = 0; i < 25; ++i) {
             session.randomStart();
@@ -559,6 +666,11 @@ void TestSession::narration_data() {
     QTest::newRow("a move and the computer's answer in one announcement, then whose move it is")
         << "+expert level=1 | b2"
         << QStringList{"Blue coin 1 to b2. Red coin 2 to a3. Blue to move, coin 3."};
+    QTest::newRow("commands given one right after the other are told one by one, in turn")
+        << "+expert level=1 | b2 new a3"
+        << QStringList{"Blue coin 1 to b2. Red coin 2 to a3. Blue to move, coin 3.",
+                       "New game. Move 1, Blue to move, coin 1.",
+                       "Blue coin 1 to a3. Red coin 2 to a2. Blue to move, coin 3."};
     QTest::newRow("a relocated coin says where it comes from")
         << "+expert +setup a3 b3 a2 b2 c1 c2 | b1"
         << QStringList{"Blue coin 1 from a3 to b1. Red to move, coin 2."};
@@ -597,7 +709,8 @@ void TestSession::narration_data() {
                        "was won."};
 }
 
-// What a screen reader is told after each command, with the focus where it was.
+// What a screen reader is told after each command, with the focus where it was; the script runs
+// without the event loop, as keys that waited while the computer thought do.
 void TestSession::narration() {
     QFETCH(QString, script);
     QFETCH(QStringList, said);

@@ -2,7 +2,9 @@
 // level box, and what the window then shows.
 
 #include "board_view.h"
+#include "command_action.h"
 #include "game/win.h"
+#include "help_dialog.h"
 #include "level_box.h"
 #include "log_panel.h"
 #include "look.h"
@@ -14,12 +16,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -74,6 +78,9 @@ private slots:
     void accessibleTree();
     void commandsAreAnnounced();
     void tooltipsNameTheKeys();
+    void everyKeyBelongsToOneAction();
+    void helpTellsTheRulesAndEveryKey();
+    void documentsListTheKeysOfTheActions();
     void drawnAtTwiceThePixels();
     void wholeAreaOfACheckBoxToggles();
     void levelBoxFrameFillsItsRectangle();
@@ -582,16 +589,16 @@ void TestWindow::logPanel() {
     QCOMPARE(log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(log->palette().color(QPalette::Base), QColor(252, 241, 199));
 
-    log->AddLog("");
+    log->appendLine("");
     QCOMPARE(win.logLines(), QStringList{""}); // an empty line is a line
-    log->AddLog("first");
-    log->AddLog("");
+    log->appendLine("first");
+    log->appendLine("");
     QCOMPARE(win.logLines(), QStringList({"", "first", ""}));
 
     // Lines go after the last one whatever is selected, and the newest is scrolled into view.
     log->selectAll();
     for (int i = 0; i < 60; ++i)
-        log->AddLog("line " + QString::number(i));
+        log->appendLine("line " + QString::number(i));
     QCOMPARE(win.logLines().last(), QString("line 59"));
     // Lines that come faster than the panel repaints are shown once the event loop runs.
     QCoreApplication::processEvents();
@@ -657,8 +664,10 @@ void TestWindow::keys_data() {
     row("A toggles Analyze Mode", inside, Qt::Key_A, "toggles chkAnalyze");
     row("U toggles Setup Mode", inside, Qt::Key_U, "toggles chkSetup");
     row("D toggles Display Log", inside, Qt::Key_D, "toggles chkDispLog");
-    row("F1 lists the keys", inside, Qt::Key_F1, "key list");
-    row("a key of no command does nothing", inside, Qt::Key_X, "nothing");
+    row("F1 opens the help", inside, Qt::Key_F1, "help");
+    row("a key of no command does nothing", inside, Qt::Key_J, "nothing");
+    row("Shift with a command's letter gives the command", inside, Qt::Key_N, "new game",
+        Qt::ShiftModifier);
 
     row("novice: a digit plays its cell", novice, Qt::Key_7, "plays a3");
     row("novice: M is disabled after the first move", novice, Qt::Key_M, "nothing");
@@ -680,10 +689,10 @@ void TestWindow::keys_data() {
     row("novice: A is disabled", novice, Qt::Key_A, "nothing");
     row("novice: U is disabled", novice, Qt::Key_U, "nothing");
     row("novice: D is disabled", novice, Qt::Key_D, "nothing");
-    row("novice: F1 lists the keys", novice, Qt::Key_F1, "key list");
+    row("novice: F1 opens the help", novice, Qt::Key_F1, "help");
 
     row("won: S does nothing once the game is over", won, Qt::Key_S, "nothing");
-    row("won: P shows nothing once the game is over", won, Qt::Key_P, "nothing");
+    row("won: P shows nothing once the game is over", won, Qt::Key_P, "verdicts switched on");
     row("won: V reviews the finished game", won, Qt::Key_V, "review");
     row("won: a digit plays nothing", won, Qt::Key_4, "nothing");
     row("won: Left takes the winning move back", won, Qt::Key_Left, "back");
@@ -717,6 +726,7 @@ void TestWindow::keys() {
     QMap<QString, bool> checked;
     for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
         checked[box->objectName()] = box->isChecked();
+    const bool perfectPlay = win.w.session().showsPerfectPlay();
 
     win.press(key, Qt::KeyboardModifiers(modifiers));
     const GameState& after = win.state();
@@ -738,7 +748,13 @@ void TestWindow::keys() {
         QCOMPARE(win.captions(), captions);
         QCOMPARE(win.logLines(), log);
         QCOMPARE(clipboard->text(), pasted);
-        QCOMPARE(after.OrderedCoins, before.OrderedCoins);
+        for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
+            QCOMPARE(box->isChecked(), checked[box->objectName()]);
+        QCOMPARE(win.w.session().showsPerfectPlay(), perfectPlay);
+        QCOMPARE(after.Level, before.Level);
+        QCOMPARE(OptionFault(win), QString());
+        QVERIFY(!win.level()->hasFocus());
+        QVERIFY(!win.w.findChild<QDialog*>("help"));
     } else if (effect == "new game") {
         QCOMPARE(after.MoveNo, 1);
         QCOMPARE(after.LineEnd, 1);
@@ -777,6 +793,10 @@ void TestWindow::keys() {
         static const QRegularExpression verdict("^(W[0-9]+|D|L[0-9]+)$");
         for (const QString& caption : emptyCaptions())
             QVERIFY2(verdict.match(caption).hasMatch(), qPrintable(caption));
+    } else if (effect == "verdicts switched on") {
+        QVERIFY(win.w.session().showsPerfectPlay());
+        QVERIFY(win.w.findChild<QAction*>("actionPerfectPlayOnBoard")->isChecked());
+        QCOMPARE(win.captions(), captions);
     } else if (effect == "review") {
         QVERIFY(win.logLines().size() >= log.size() + 2);
         QVERIFY(win.logLines().last().startsWith("Red: "));
@@ -792,12 +812,12 @@ void TestWindow::keys() {
         const QString name = effect.mid(8);
         QCOMPARE(win.box(name.toLatin1().data())->isChecked(), !checked[name]);
         QCOMPARE(OptionFault(win), QString());
-    } else if (effect == "key list") {
-        auto* list = win.w.findChild<QDialog*>("keyList");
-        QVERIFY(list && list->isVisible());
-        QVERIFY(list->findChild<QListWidget*>()->count() > 20);
-        QTest::keyClick(list, Qt::Key_Escape);
-        QVERIFY(!list->isVisible());
+    } else if (effect == "help") {
+        QPointer<QDialog> help = win.w.findChild<QDialog*>("help");
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->findChild<QListWidget*>()->count() > 30);
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!help);
     } else if (effect == "closes") {
         QVERIFY(!win.w.isVisible());
     } else {
@@ -844,9 +864,12 @@ void TestWindow::levelBoxKeepsItsKeys() {
     QCOMPARE(win.state().CoinPos[1], CellFromName("b3"));
 }
 
-// Keys that arrive while the computer thinks wait in the queue and are handled in order.
+// Keys that arrive while the computer thinks wait in the queue and are handled in order, and
+// each command is told on its own, in turn.
 void TestWindow::keysWaitForTheComputer() {
     Window win(5);
+    QStringList said;
+    win.w.setVoice([&said](const QString& sentence) { said << sentence; });
     const auto post = [&win](int key) {
         QCoreApplication::postEvent(&win.w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
         QCoreApplication::postEvent(&win.w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
@@ -858,6 +881,12 @@ void TestWindow::keysWaitForTheComputer() {
     QCOMPARE(win.state().MoveNo, 3);
     QCOMPARE(win.state().CoinPos[1], CellFromName("a3"));
     QCOMPARE(ViewFault(win), QString());
+    QCOMPARE(said.size(), 3);
+    QVERIFY2(said[0].startsWith("Blue coin 1 to b2. Red coin 2 to "), qPrintable(said[0]));
+    QVERIFY2(said[0].endsWith(". Blue to move, coin 3."), qPrintable(said[0]));
+    QCOMPARE(said[1], QString("New game. Move 1, Blue to move, coin 1."));
+    QCOMPARE(said[2], QString("Blue coin 1 to a3. Red coin 2 to %1. Blue to move, coin 3.")
+                          .arg(CellName(win.state().CoinPos[2]).c_str()));
 }
 
 namespace {
@@ -1066,7 +1095,7 @@ void TestWindow::tooltipsNameTheKeys() {
         {"btnZufall", "Random (R)"},
         {"btnMoveToStart", "First move (Home)"},
         {"btnMoveBack", "Step back (Left or Ctrl+Z)"},
-        {"btnMoveFwd", "Step forward (Right or Ctrl+Shift+Z)"},
+        {"btnMoveFwd", "Step forward (Right, Ctrl+Shift+Z or Ctrl+Y)"},
         {"btnMoveToEnd", "Last move (End)"},
         {"chkOrder", "Ordered Coins (O)"},
         {"chkExpert", "Expert Mode (X)"},
@@ -1074,7 +1103,7 @@ void TestWindow::tooltipsNameTheKeys() {
         {"chkAnalyze", "Analyze Mode (A)"},
         {"chkSetup", "Setup Mode (U)"},
         {"chkDispLog", "Display Log (D)"},
-        {"spnLevel", "Level (search depth) (L)"},
+        {"spnLevel", "Level (L)"},
         {"cell0", "a3 (7)"},
         {"cell8", "c1 (3)"},
     };
@@ -1082,7 +1111,102 @@ void TestWindow::tooltipsNameTheKeys() {
         QCOMPARE(win.w.findChild<QWidget*>(name)->toolTip(), QString(tip));
 }
 
+// Qt gives a key that two actions claim to neither of them: each key has one owner.
+void TestWindow::everyKeyBelongsToOneAction() {
+    Window win;
+    QMap<QString, QString> owners;
+    for (QAction* action : win.w.actions()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString name = key.toString();
+            QVERIFY2(!owners.contains(name), qPrintable(name + " belongs to " + owners[name] +
+                                                        " and " + action->objectName()));
+            owners[name] = action->objectName();
+        }
+    }
+    for (const char* key : {"N", "Shift+N", "7", "Ctrl+Z", "Ctrl+Y", "F1", "Ctrl+Q", "Ctrl+C"})
+        QVERIFY2(owners.contains(key), key);
+}
+
+// F1 opens the help on a line that says how to read it, then the rules, then a line for every
+// key, made from the actions; Escape closes it.
+void TestWindow::helpTellsTheRulesAndEveryKey() {
+    Window win;
+    win.press(Qt::Key_F1);
+    QPointer<QDialog> help = win.w.findChild<QDialog*>("help");
+    QVERIFY(help && help->isVisible());
+    auto* list = help->findChild<QListWidget*>();
+    QTRY_VERIFY(list->hasFocus());
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    QVERIFY(lines[0].contains("Escape closes the help"));
+    QCOMPARE(lines[1], QString("The rules"));
+    QCOMPARE(lines.mid(2, HelpDialog::Rules().size()), HelpDialog::Rules());
+    for (const char* word : {"Ordered Coins", "oldest coin", "three by three", "level"})
+        QVERIFY2(HelpDialog::Rules().join(' ').contains(word), word);
+    const QList<KeyHelp> keys = KeyHelpOf(win.w.cellCommands(), win.w.commands());
+    QCOMPARE(lines.size(), 2 + HelpDialog::Rules().size() + 1 + keys.size());
+    QCOMPARE(lines[2 + HelpDialog::Rules().size()], QString("The keys"));
+    QCOMPARE(lines.last(), QString("Ctrl+Q: Quit. Closes the window."));
+    QVERIFY(lines.contains("Left or Ctrl+Z: Step back (Expert Mode). Takes back one move."));
+    QVERIFY(lines.contains("1 to 9: The cells, laid out like a keypad: 7 8 9 = a3 b3 c3, 4 5 6 "
+                           "= a2 b2 c2, 1 2 3 = a1 b1 c1. Each plays the next coin there."));
+    for (const CommandAction* command : win.w.commands()) {
+        const QString opening = command->keysText() + ": " + command->text();
+        QVERIFY2(command->keys().isEmpty() ||
+                     std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& line) { return line.startsWith(opening); }),
+                 qPrintable(opening));
+    }
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!help);
+    // Back in the window, as the desktop makes it active again, the keys play.
+    win.w.activateWindow();
+    QTRY_VERIFY(win.w.isActiveWindow());
+    win.press(Qt::Key_5);
+    QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
+}
+
 namespace {
+
+// The text of a file of the project's sources.
+QString SourceFile(const char* path) {
+    QFile file(QString(MORVANEL_SOURCE_DIR) + "/" + path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The README's table of keys, "| keys | what they do |", under its heading "From the keyboard".
+QList<QPair<QString, QString>> ReadmeKeys() {
+    const QString readme = SourceFile("README.md");
+    QList<QPair<QString, QString>> rows;
+    const qsizetype section = readme.indexOf("### From the keyboard");
+    for (const QString& line : readme.mid(section).split('\n').mid(1)) {
+        if (line.startsWith("#")) break;
+        const QStringList cells = line.split('|');
+        if (cells.size() != 4 || line.startsWith("| key |") || line.startsWith("| ---")) continue;
+        rows.append({cells[1].trimmed(), cells[2].trimmed()});
+    }
+    return rows;
+}
+
+// The manual page's keys: under KEYBOARD, each ".TP" with its keys in bold on the next line and
+// what they do in the lines after it, up to the next request.
+QList<QPair<QString, QString>> ManPageKeys() {
+    const QString page = SourceFile("packaging/morvanel.6");
+    const QStringList lines = page.mid(page.indexOf(".SH KEYBOARD")).split('\n');
+    QList<QPair<QString, QString>> rows;
+    for (qsizetype i = 1; i + 1 < lines.size() && !lines[i].startsWith(".SS"); ++i) {
+        if (lines[i] != ".TP") continue;
+        QString keys = lines[i + 1].mid(3);
+        keys.remove('"');
+        QStringList text;
+        for (qsizetype j = i + 2; j < lines.size() && !lines[j].startsWith('.'); ++j)
+            text << lines[j];
+        rows.append({keys, text.join(' ').replace("\\-", "-")});
+    }
+    return rows;
+}
 
 // The largest difference of the average colour of any 8 x 8 tile of two pictures of one size:
 // small where only the smoothing of edges differs, large where something is missing or moved.
@@ -1108,6 +1232,17 @@ double LargestTileDifference(const QImage& a, const QImage& b) {
 }
 
 } // namespace
+
+// The README and the manual page list every key of the window as the help does: the same keys
+// for the same commands, in the same order.
+void TestWindow::documentsListTheKeysOfTheActions() {
+    Window win;
+    QList<QPair<QString, QString>> expected;
+    for (const KeyHelp& key : KeyHelpOf(win.w.cellCommands(), win.w.commands()))
+        expected.append({key.keys, key.text + "."});
+    QCOMPARE(ReadmeKeys(), expected);
+    QCOMPARE(ManPageKeys(), expected);
+}
 
 // The whole window drawn at a device pixel ratio of 2 is the 96-dpi window at twice the pixels:
 // every control, caption and mark in its place, nothing grown on its own. Run with

@@ -53,7 +53,8 @@ public:
             win_.click(win_.box(name));
             return QString("toggle %1").arg(name);
         }
-        if (roll < 95) return TypeLevel();
+        if (roll < 93) return TypeLevel();
+        if (roll < 96) return PressKey();
         if (roll < 97) {
             QTest::mouseClick(win_.label("lblLevel"), Qt::LeftButton);
             return "click Level";
@@ -69,6 +70,47 @@ public:
     }
 
 private:
+    // A key of the window, as the player presses it: most of them the commands' keys, the
+    // expert's tools of the solved game among them, now and then a key of no command.
+    QString PressKey() {
+        static const std::pair<const char*, std::pair<int, Qt::KeyboardModifiers>> keys[] = {
+            {"5", {Qt::Key_5, Qt::NoModifier}},
+            {"keypad 1", {Qt::Key_1, Qt::KeypadModifier}},
+            {"9", {Qt::Key_9, Qt::NoModifier}},
+            {"M", {Qt::Key_M, Qt::NoModifier}},
+            {"N", {Qt::Key_N, Qt::NoModifier}},
+            {"H", {Qt::Key_H, Qt::NoModifier}},
+            {"E", {Qt::Key_E, Qt::NoModifier}},
+            {"R", {Qt::Key_R, Qt::NoModifier}},
+            {"Left", {Qt::Key_Left, Qt::NoModifier}},
+            {"Ctrl+Y", {Qt::Key_Y, Qt::ControlModifier}},
+            {"Home", {Qt::Key_Home, Qt::NoModifier}},
+            {"End", {Qt::Key_End, Qt::NoModifier}},
+            {"X", {Qt::Key_X, Qt::NoModifier}},
+            {"A", {Qt::Key_A, Qt::NoModifier}},
+            {"U", {Qt::Key_U, Qt::NoModifier}},
+            {"Shift+O", {Qt::Key_O, Qt::ShiftModifier}},
+            {"W", {Qt::Key_W, Qt::NoModifier}},
+            {"S", {Qt::Key_S, Qt::NoModifier}},
+            {"P", {Qt::Key_P, Qt::NoModifier}},
+            {"P", {Qt::Key_P, Qt::NoModifier}},
+            {"V", {Qt::Key_V, Qt::NoModifier}},
+            {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}},
+            {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},
+            {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},
+            {"J", {Qt::Key_J, Qt::NoModifier}},
+        };
+        const auto& [name, key] = keys[random_.Below(std::size(keys))];
+        if (key.first == Qt::Key_V && key.second == Qt::ControlModifier) {
+            // The clipboard holds the game copied last, or now and then a text that is no game.
+            if (random_.Below(3) == 0)
+                QGuiApplication::clipboard()->setText(
+                    random_.Below(2) ? "morvanel/1 free moves b2 b2" : "Morvanel");
+        }
+        win_.press(key.first, key.second);
+        return QString("press %1").arg(name);
+    }
+
     QString TypeLevel() {
         LevelBox* box = win_.level();
         QLineEdit* edit = box->findChild<QLineEdit*>();

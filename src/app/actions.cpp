@@ -1,119 +1,146 @@
-// The keyboard: every key reaches the same command of the game session as a click on its
-// control, under the same rule, and does nothing while that control is disabled. The digits
-// play the cells laid out like a keypad.
+// The window's commands, each one action with its keys: the cells, the buttons, the options, the
+// expert's tools of the solved game and the window's own commands. This is the one place that
+// names the keys; the tooltips, the controls' descriptions and the help are made from it.
 
 #include "board_view.h"
-#include "key_list.h"
+#include "command_action.h"
+#include "help_dialog.h"
 #include "level_box.h"
 #include "log_panel.h"
 #include "main_window.h"
 #include "narrator.h"
+#include "words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 
-#include <optional>
+CommandAction* MainWindow::addCommand(const char* name, const QString& text, const QString& keys,
+                                      const QString& does, std::optional<GameSession::Command> rule,
+                                      std::function<void()> run) {
+    QList<QKeySequence> sequences;
+    if (!keys.isEmpty()) sequences = QKeySequence::listFromString(keys, QKeySequence::PortableText);
+    auto* action = new CommandAction(text, sequences, does, rule, this);
+    action->setObjectName(QLatin1String(name));
+    if (run) connect(action, &QAction::triggered, this, std::move(run));
+    addAction(action);
+    commandActions << action;
+    return action;
+}
 
-namespace {
+// An option's action is checked while the option is on; its trigger switches the option over.
+CommandAction* MainWindow::addOption(const char* name, GameSession::Option option,
+                                     const QString& keys, const QString& does) {
+    CommandAction* action = addCommand(name, GameSession::OptionName(option), keys, does,
+                                       GameSession::CommandOf(option), nullptr);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, option] {
+        game->setOption(option, !game->isOn(option));
+        showOption(option); // also where the rule refused it
+    });
+    optionActions[size_t(option)] = action;
+    return action;
+}
 
-using Control = GameSession::Control;
+// The commands in the order in which the help lists their keys. The letters are the commands'
+// initials where they are free; Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record
+// like undo and redo, whatever the desktop's own key scheme says.
+void MainWindow::createActions() {
+    using Command = GameSession::Command;
+    using Option = GameSession::Option;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        cellActions[size_t(cell)] =
+            new CommandAction(CellText(cell), {QKeySequence(Qt::Key_0 + KeypadDigitOfCell(cell))},
+                              QStringLiteral("Plays the next coin here"), Command::PlayCell, this);
+        cellActions[size_t(cell)]->setObjectName(QStringLiteral("actionCell%1").arg(cell));
+        connect(cellActions[size_t(cell)], &QAction::triggered, game,
+                [this, cell] { game->playCell(cell); });
+        addAction(cellActions[size_t(cell)]);
+    }
+    const auto command = [this](auto member) { return [this, member] { (game->*member)(); }; };
 
-// A key, the control it stands for (none for the expert's tools of the solved game, which
-// keep their own rule) and what it does to the session.
-struct CommandKey {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    std::optional<Control> control;
-    void (*command)(GameSession&);
-};
+    newAction = addCommand("actionNew", QStringLiteral("New"), QStringLiteral("N"),
+                           QStringLiteral("Starts a new game"), Command::New,
+                           command(&GameSession::newGame));
+    moveAction = addCommand("actionMove", QStringLiteral("Move"), QStringLiteral("M"),
+                            QStringLiteral("The computer plays the next move"), Command::Move,
+                            command(&GameSession::computerMove));
+    addCommand("actionSayBoard", QStringLiteral("The board in words"), QStringLiteral("W"),
+               QStringLiteral("Says the whole board, row by row, and whose move it is"),
+               std::nullopt, [this] { narrator->sayBoard(); });
+    addOption("actionOrderedCoins", Option::OrderedCoins, QStringLiteral("O"),
+              QStringLiteral("Only a side's three coins in order win: 1-3-5 or 2-4-6, the "
+                             "middle coin in the middle"));
+    addOption("actionExpertMode", Option::ExpertMode, QStringLiteral("X"),
+              QStringLiteral("Unlocks the analysis tools and the options below"));
+    hintAction = addCommand("actionHint", QStringLiteral("Hint"), QStringLiteral("H"),
+                            QStringLiteral("Marks each empty cell: plus wins, minus loses"),
+                            Command::Hint, command(&GameSession::hint));
+    evalAction = addCommand("actionEval", QStringLiteral("Eval"), QStringLiteral("E"),
+                            QStringLiteral("Writes each empty cell's score into it"), Command::Eval,
+                            command(&GameSession::eval));
+    randomAction = addCommand("actionRandom", QStringLiteral("Random"), QStringLiteral("R"),
+                              QStringLiteral("Starts a game with all six coins on random cells"),
+                              Command::Random, command(&GameSession::randomStart));
+    backAction = addCommand("actionBack", QStringLiteral("Step back"),
+                            QStringLiteral("Left; Ctrl+Z"), QStringLiteral("Takes back one move"),
+                            Command::Back, command(&GameSession::stepBack));
+    forwardAction = addCommand("actionForward", QStringLiteral("Step forward"),
+                               QStringLiteral("Right; Ctrl+Shift+Z; Ctrl+Y"),
+                               QStringLiteral("Replays one move"), Command::Forward,
+                               command(&GameSession::stepForward));
+    toStartAction =
+        addCommand("actionToStart", QStringLiteral("First move"), QStringLiteral("Home"),
+                   QStringLiteral("Back to the start of the game"), Command::ToStart,
+                   command(&GameSession::stepToStart));
+    toEndAction = addCommand("actionToEnd", QStringLiteral("Last move"), QStringLiteral("End"),
+                             QStringLiteral("Forward to the last move played"), Command::ToEnd,
+                             command(&GameSession::stepToEnd));
+    addOption("actionBestMove", Option::BestMove, QStringLiteral("B"),
+              QStringLiteral("The computer picks only among its best-scored cells"));
+    addOption("actionAnalyzeMode", Option::AnalyzeMode, QStringLiteral("A"),
+              QStringLiteral("Keeps the scores on display after every move"));
+    addOption("actionSetupMode", Option::SetupMode, QStringLiteral("U"),
+              QStringLiteral("The computer does not answer: you move both sides"));
+    addOption("actionDisplayLog", Option::ShowLog, QStringLiteral("D"),
+              QStringLiteral("The log shows every move the computer examines"));
+    levelAction =
+        addCommand("actionLevel", QStringLiteral("Level"), QStringLiteral("L"),
+                   QStringLiteral("How many plies deep the computer looks, from 1 to 20; in "
+                                  "the box Up and Down step it, Return takes a typed level and "
+                                  "Escape leaves the box"),
+                   Command::Level, [this] {
+                       levelBox->setFocus(Qt::ShortcutFocusReason);
+                       levelBox->selectAll();
+                   });
+    addCommand("actionPerfectPlay", QStringLiteral("Perfect play"), QStringLiteral("S"),
+               QStringLiteral("Writes every empty cell's perfect-play verdict and the best line "
+                              "into the log"),
+               Command::WritePerfectPlay, command(&GameSession::writePerfectPlay));
+    addOption("actionPerfectPlayOnBoard", Option::PerfectPlay, QStringLiteral("P"),
+              QStringLiteral("Shows every empty cell's perfect-play verdict on the board"));
+    addCommand("actionReview", QStringLiteral("Review"), QStringLiteral("V"),
+               QStringLiteral("Writes the review of the game's mistakes into the log"),
+               Command::ReviewGame, command(&GameSession::reviewGame));
+    addCommand("actionCopy", QStringLiteral("Copy"), QStringLiteral("Ctrl+C"),
+               QStringLiteral("Copies the log's selection, or else in Expert Mode the game as "
+                              "text"),
+               std::nullopt, [this] { copy(); });
+    addCommand("actionPaste", QStringLiteral("Paste a game"), QStringLiteral("Ctrl+V"),
+               QStringLiteral("Reads a game from its text on the clipboard"), Command::PasteGame,
+               [this] { game->pasteGame(QGuiApplication::clipboard()->text()); });
+    addCommand("actionHelp", QStringLiteral("Help"), QStringLiteral("F1"),
+               QStringLiteral("Shows the rules and every key"), std::nullopt,
+               [this] { showHelp(); });
+    addCommand("actionQuit", QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"),
+               QStringLiteral("Closes the window"), std::nullopt, [this] { close(); });
 
-// The plain keys work with Shift too. Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the
-// record like undo and redo, whatever the desktop's own key scheme says.
-const CommandKey CommandKeys[] = {
-    {Qt::Key_N, Qt::NoModifier, Control::New, [](GameSession& s) { s.newGame(); }},
-    {Qt::Key_M, Qt::NoModifier, Control::Move, [](GameSession& s) { s.computerMove(); }},
-    {Qt::Key_H, Qt::NoModifier, Control::Hint, [](GameSession& s) { s.hint(); }},
-    {Qt::Key_E, Qt::NoModifier, Control::Eval, [](GameSession& s) { s.eval(); }},
-    {Qt::Key_R, Qt::NoModifier, Control::Random, [](GameSession& s) { s.randomStart(); }},
-    {Qt::Key_Left, Qt::NoModifier, Control::Back, [](GameSession& s) { s.stepBack(); }},
-    {Qt::Key_Right, Qt::NoModifier, Control::Forward, [](GameSession& s) { s.stepForward(); }},
-    {Qt::Key_Home, Qt::NoModifier, Control::ToStart, [](GameSession& s) { s.stepToStart(); }},
-    {Qt::Key_End, Qt::NoModifier, Control::ToEnd, [](GameSession& s) { s.stepToEnd(); }},
-    {Qt::Key_Z, Qt::ControlModifier, Control::Back, [](GameSession& s) { s.stepBack(); }},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Control::Forward,
-     [](GameSession& s) { s.stepForward(); }},
-    {Qt::Key_Y, Qt::ControlModifier, Control::Forward, [](GameSession& s) { s.stepForward(); }},
-    {Qt::Key_S, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.writePerfectPlay(); }},
-    {Qt::Key_P, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.togglePerfectPlay(); }},
-    {Qt::Key_V, Qt::NoModifier, std::nullopt, [](GameSession& s) { s.reviewGame(); }},
-};
-
-// A check box's key toggles it.
-struct ToggleKey {
-    int key;
-    Control control;
-    GameSession::Option option;
-};
-const ToggleKey ToggleKeys[] = {
-    {Qt::Key_O, Control::OrderedCoins, GameSession::Option::OrderedCoins},
-    {Qt::Key_X, Control::ExpertMode, GameSession::Option::ExpertMode},
-    {Qt::Key_B, Control::BestMove, GameSession::Option::BestMove},
-    {Qt::Key_A, Control::AnalyzeMode, GameSession::Option::AnalyzeMode},
-    {Qt::Key_U, Control::SetupMode, GameSession::Option::SetupMode},
-    {Qt::Key_D, Control::DisplayLog, GameSession::Option::ShowLog},
-};
-
-} // namespace
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool plain = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
-
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_Q) {
-        close();
-        return;
-    }
-    if (plain && key >= Qt::Key_1 && key <= Qt::Key_9) {
-        game->playCell(CellOfKeypadDigit(key - Qt::Key_0));
-        return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        copy();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        game->pasteGame(QGuiApplication::clipboard()->text());
-        return;
-    }
-    if (plain && key == Qt::Key_L) {
-        if (game->isEnabled(Control::Level)) {
-            levelBox->setFocus(Qt::ShortcutFocusReason);
-            levelBox->selectAll();
-        }
-        return;
-    }
-    if (plain && key == Qt::Key_W) {
-        narrator->sayBoard();
-        return;
-    }
-    if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
-        showKeys();
-        return;
-    }
-    for (const ToggleKey& k : ToggleKeys) {
-        if (!plain || key != k.key) continue;
-        if (game->isEnabled(k.control)) game->setOption(k.option, !game->isOn(k.option));
-        return;
-    }
-    for (const CommandKey& k : CommandKeys) {
-        const bool matches = k.modifiers == Qt::NoModifier ? plain : modifiers == k.modifiers;
-        if (key != k.key || !matches) continue;
-        if (!k.control || game->isEnabled(*k.control)) k.command(*game);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    // The commands of a click alone.
+    resetLevelAction = addCommand("actionResetLevel", QStringLiteral("Level"), QString(),
+                                  QStringLiteral("Puts the level back to its default"),
+                                  Command::ResetLevel, command(&GameSession::resetLevel));
+    clearLogAction = addCommand("actionClearLog", QStringLiteral("Clear the log"), QString(),
+                                QStringLiteral("Empties the log"), Command::ClearLog,
+                                command(&GameSession::clearLog));
 }
 
 // The log's selection, as ever, or else the game as text.
@@ -124,12 +151,12 @@ void MainWindow::copy() {
     }
     if (const auto text = game->copyGame()) {
         QGuiApplication::clipboard()->setText(*text);
-        narrator->say(QStringLiteral("Game copied."));
+        narrator->tell(QStringLiteral("Game copied."));
     }
 }
 
-void MainWindow::showKeys() {
-    auto* keys = new KeyListDialog(this);
-    keys->setAttribute(Qt::WA_DeleteOnClose);
-    keys->open();
+void MainWindow::showHelp() {
+    auto* help = new HelpDialog(KeyHelpOf(cellActions, commandActions), this);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->open();
 }

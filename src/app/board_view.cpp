@@ -5,8 +5,9 @@
 
 #include "accessibility.h"
 #include "colours.h"
-#include "engine/study.h"
+#include "engine/solver.h"
 #include "look.h"
+#include "words.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -17,10 +18,6 @@ namespace {
 constexpr CellLook CoinLook{13, false, false};
 constexpr CellLook NextCoinLook{13, true, true};
 
-QString SideName(int32_t side) {
-    return side == Blue ? QStringLiteral("Blue") : QStringLiteral("Red");
-}
-
 // Gives a control a new accessible name; Qt tells a screen reader of the change.
 void Announce(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
@@ -30,7 +27,7 @@ void Announce(QWidget* widget, const QString& name) {
 QString Spoken(const CellShown& shown) {
     if (shown.coin != 0) {
         QString text =
-            QStringLiteral("%1 coin %2").arg(SideName(CoinOwner(shown.coin))).arg(shown.coin);
+            QStringLiteral("%1 coin %2").arg(SideText(CoinOwner(shown.coin))).arg(shown.coin);
         return shown.next ? text + QStringLiteral(", moves next") : text;
     }
     if (!shown.mark) return QStringLiteral("empty");
@@ -57,11 +54,6 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
         button->setGeometry(CellRect(cell));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(false);
-        button->setAccessibleDescription(
-            QStringLiteral("Plays the next coin here (key %1)").arg(KeypadDigitOfCell(cell)));
-        button->setToolTip(QStringLiteral("%1 (%2)")
-                               .arg(QString::fromStdString(CellName(cell)))
-                               .arg(KeypadDigitOfCell(cell)));
         connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
         cells[size_t(cell)] = button;
         showCell(cell);
@@ -88,8 +80,8 @@ QRect BoardView::CellRect(int cell) {
     return {cell / 3 * CellSize, cell % 3 * CellSize, CellSize, CellSize};
 }
 
-void BoardView::click(int cell) {
-    cells[size_t(cell)]->click();
+QWidget* BoardView::cellButton(int cell) const {
+    return cells[size_t(cell)];
 }
 
 void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QString& caption) {
@@ -129,8 +121,7 @@ void BoardView::showCell(int cell) {
     } else {
         setCell(cell, {8, false, false}, clBlack, QStringLiteral(" "));
     }
-    Announce(cells[size_t(cell)],
-             QString::fromStdString(CellName(cell)) + QStringLiteral(", ") + Spoken(shown));
+    Announce(cells[size_t(cell)], CellText(cell) + QStringLiteral(", ") + Spoken(shown));
 }
 
 void BoardView::showNextCoin() {
@@ -141,5 +132,5 @@ void BoardView::showNextCoin() {
     Announce(nextCoinLabel, state.GameOver ? QStringLiteral("Next move: none, the game is over")
                                            : QStringLiteral("Next move: coin %1, %2")
                                                  .arg(state.NextCoin)
-                                                 .arg(SideName(CoinOwner(state.NextCoin))));
+                                                 .arg(SideText(CoinOwner(state.NextCoin))));
 }

@@ -33,7 +33,7 @@ struct CellLook {
 // The board as the player sees it: the nine cells, "Next Move:" and the number of the next coin
 // in its side's colour. It shows what the session reports and is the only code that writes a
 // cell's caption, font and colour; what a cell shows is also its accessible name ("b2, Blue coin
-// 3, moves next", "c2, empty, score 87").
+// 3, moves next", "c2, empty, score 87"). A click on a cell is reported, not played.
 class BoardView final : public QWidget {
     Q_OBJECT
 
@@ -48,8 +48,8 @@ public:
     // The cell's rectangle in the board's own coordinates.
     static QRect CellRect(int cell);
 
-    // A click on the cell, as the player's mouse makes it.
-    void click(int cell);
+    // The control of a cell, whose tooltip and description its command gives.
+    QWidget* cellButton(int cell) const;
 
 signals:
     // A cell was clicked, with its number.

@@ -11,6 +11,7 @@
 #include "game/moves.h"
 #include "game/random_start.h"
 #include "game/record.h"
+#include "words.h"
 
 #include <algorithm>
 #include <cassert>
@@ -34,7 +35,7 @@ public:
 
     void CellReached(int pass, int k) override {
         if (session_.game.ShowLog) return;
-        session_.clearLog();
+        session_.emptyLog();
         session_.addLog(QStringLiteral("%1/%2").arg(pass).arg(k));
     }
     void CellScored(int pass, int cell, int32_t score) override {
@@ -52,6 +53,13 @@ GameSession::GameSession(std::optional<uint64_t> seed, QObject* parent)
 GameSession::GameSession(std::unique_ptr<RandomSource> random, QObject* parent)
     : QObject(parent), random(std::move(random)) {}
 
+template <typename Work> void GameSession::run(Command command, Work work) {
+    if (!isEnabled(command)) return;
+    ++running;
+    work();
+    if (--running == 0) emit commandFinished();
+}
+
 CellShown GameSession::shown(int cell) const {
     CellShown now;
     for (int coin = 1; coin <= CoinCount; ++coin)
@@ -63,18 +71,54 @@ CellShown GameSession::shown(int cell) const {
     return now;
 }
 
-bool GameSession::isEnabled(Control control) const {
-    switch (control) {
-    case Control::New:
-    case Control::OrderedCoins:
-    case Control::ExpertMode:
-        return true;
-    case Control::Move:
+GameSession::Rule GameSession::RuleOf(Command command) {
+    switch (command) {
+    case Command::PlayCell:
+    case Command::New:
+    case Command::OrderedCoins:
+    case Command::ExpertMode:
+    case Command::ClearLog:
+        return Rule::Always;
+    case Command::Move:
         // There for the computer to open the game, or always in expert mode.
-        return game.ExpertMode || game.MoveNo == 1;
+        return Rule::OpeningOrExpert;
     default:
-        return game.ExpertMode;
+        return Rule::Expert;
     }
+}
+
+bool GameSession::isEnabled(Command command) const {
+    switch (RuleOf(command)) {
+    case Rule::Always:
+        return true;
+    case Rule::OpeningOrExpert:
+        return game.ExpertMode || game.MoveNo == 1;
+    case Rule::Expert:
+        break;
+    }
+    return game.ExpertMode;
+}
+
+GameSession::Command GameSession::CommandOf(Option option) {
+    switch (option) {
+    case Option::ExpertMode:
+        return Command::ExpertMode;
+    case Option::BestMove:
+        return Command::BestMove;
+    case Option::Level:
+        return Command::Level;
+    case Option::OrderedCoins:
+        return Command::OrderedCoins;
+    case Option::AnalyzeMode:
+        return Command::AnalyzeMode;
+    case Option::SetupMode:
+        return Command::SetupMode;
+    case Option::ShowLog:
+        return Command::DisplayLog;
+    case Option::PerfectPlay:
+        break;
+    }
+    return Command::PerfectPlay;
 }
 
 bool GameSession::publishCells() {
@@ -99,9 +143,13 @@ void GameSession::tell(const QString& line) {
     emit told(line);
 }
 
-void GameSession::clearLog() {
+void GameSession::emptyLog() {
     logEmpty = true;
     emit logCleared();
+}
+
+void GameSession::clearLog() {
+    run(Command::ClearLog, [this] { emptyLog(); });
 }
 
 // One whole move of NextCoin onto the empty cell, the human's or the computer's: played and
@@ -115,28 +163,29 @@ void GameSession::wholeMove(int cell, bool byComputer) {
     emit moveMade(move);
     if (won) {
         addLog(QString());
-        addLog(move.side == Blue ? QStringLiteral("Blue has won!")
-                                 : QStringLiteral("Red has won!"));
+        addLog(QStringLiteral("%1 has won!").arg(SideText(move.side)));
         emit gameWon(move.side);
         emit alert();
     }
 }
 
 void GameSession::playCell(int cell) {
-    clearMarks();
-    if (game.GameOver || BoardAt(game, cell) != 0) {
-        emit cellRefused(cell);
-    } else {
-        wholeMove(cell, false);
-        if (!game.GameOver) {
-            if (!game.SetupMode)
-                think(true);
-            else if (game.AnalyzeMode)
-                showEvaluation();
+    run(Command::PlayCell, [this, cell] {
+        clearMarks();
+        if (game.GameOver || BoardAt(game, cell) != 0) {
+            emit cellRefused(cell);
+        } else {
+            wholeMove(cell, false);
+            if (!game.GameOver) {
+                if (!game.SetupMode)
+                    think(true);
+                else if (game.AnalyzeMode)
+                    showEvaluation();
+            }
         }
-    }
-    followWithPerfectPlay();
-    emit statusChanged();
+        followWithPerfectPlay();
+        emit statusChanged();
+    });
 }
 
 // The computer player: the analysis of every cell, and with `play` the choice among the
@@ -154,68 +203,75 @@ void GameSession::think(bool play) {
 }
 
 void GameSession::computerMove() {
-    clearMarks();
-    if (!game.GameOver) think(true);
-    followWithPerfectPlay();
-    emit statusChanged();
+    run(Command::Move, [this] {
+        clearMarks();
+        if (!game.GameOver) think(true);
+        followWithPerfectPlay();
+        emit statusChanged();
+    });
 }
 
 // The empty board, no marks, an empty log.
 void GameSession::clearGame() {
     NewGame(game);
     clearAllMarks();
-    clearLog();
+    emptyLog();
 }
 
 void GameSession::newGame() {
-    clearGame();
-    followWithPerfectPlay();
-    emit statusChanged();
-    emit positionShown(PositionChange::NewGame);
+    run(Command::New, [this] {
+        clearGame();
+        followWithPerfectPlay();
+        emit statusChanged();
+        emit positionShown(PositionChange::NewGame);
+    });
 }
 
 // One step or all the way, back or forward, the board drawn afresh; when the record cannot be
 // stepped that way, only the status is refreshed.
-void GameSession::stepThroughRecord(bool back, bool all) {
-    if (back ? CanStepBack(game) : CanStepForward(game)) {
-        if (back)
-            RecordBack(game, all);
-        else
-            RecordForward(game, all);
-        clearAllMarks();
-        if (game.AnalyzeMode) showEvaluation();
-        followWithPerfectPlay();
-        emit positionShown(PositionChange::RecordStep);
-    }
-    emit statusChanged();
+void GameSession::stepThroughRecord(Command command, bool back, bool all) {
+    run(command, [=, this] {
+        if (back ? CanStepBack(game) : CanStepForward(game)) {
+            if (back)
+                RecordBack(game, all);
+            else
+                RecordForward(game, all);
+            clearAllMarks();
+            if (game.AnalyzeMode) showEvaluation();
+            followWithPerfectPlay();
+            emit positionShown(PositionChange::RecordStep);
+        }
+        emit statusChanged();
+    });
 }
 
 void GameSession::stepToStart() {
-    stepThroughRecord(true, true);
+    stepThroughRecord(Command::ToStart, true, true);
 }
 
 void GameSession::stepBack() {
-    stepThroughRecord(true, false);
+    stepThroughRecord(Command::Back, true, false);
 }
 
 void GameSession::stepForward() {
-    stepThroughRecord(false, false);
+    stepThroughRecord(Command::Forward, false, false);
 }
 
 void GameSession::stepToEnd() {
-    stepThroughRecord(false, true);
+    stepThroughRecord(Command::ToEnd, false, true);
 }
 
 // A new game with all six coins on random cells; no side may already hold a winning figure.
 void GameSession::randomStart() {
-    clearGame();
-    emit statusChanged();
-    PlaceRandomStart(game, *random);
-    clearAllMarks();
-    if (game.AnalyzeMode) showEvaluation();
-    followWithPerfectPlay();
-    emit statusChanged();
-    emit positionShown(PositionChange::RandomStart);
+    run(Command::Random, [this] {
+        clearGame();
+        PlaceRandomStart(game, *random);
+        clearAllMarks();
+        if (game.AnalyzeMode) showEvaluation();
+        followWithPerfectPlay();
+        emit statusChanged();
+        emit positionShown(PositionChange::RandomStart);
+    });
 }
 
 // Every mark removed and every cell shown as the position has it.
@@ -269,8 +325,10 @@ void GameSession::markCells(Mark::Kind kind) {
 }
 
 void GameSession::hint() {
-    setPerfectPlay(false);
-    toggleMarks(Mark::Kind::Hint);
+    run(Command::Hint, [this] {
+        changePerfectPlay(false);
+        toggleMarks(Mark::Kind::Hint);
+    });
 }
 
 // "Eval", and the refresh of the scores after every change of position in analyze mode.
@@ -279,15 +337,17 @@ void GameSession::showEvaluation() {
 }
 
 void GameSession::eval() {
-    setPerfectPlay(false);
-    showEvaluation();
+    run(Command::Eval, [this] {
+        changePerfectPlay(false);
+        showEvaluation();
+    });
 }
 
 // Switched on, the mode shows the scores at once unless every empty cell is marked already;
 // switched off, it removes every mark.
-void GameSession::setAnalyzeMode(bool on) {
+void GameSession::changeAnalyzeMode(bool on) {
     if (game.AnalyzeMode == on) return;
-    if (on) setPerfectPlay(false);
+    if (on) changePerfectPlay(false);
     game.AnalyzeMode = on;
     emit optionChanged(Option::AnalyzeMode);
     if (!on) {
@@ -299,96 +359,130 @@ void GameSession::setAnalyzeMode(bool on) {
 }
 
 void GameSession::writePerfectPlay() {
-    if (!game.ExpertMode || game.GameOver) return;
-    tell(QString::fromStdString(PerfectPlayLine(game)));
-    tell(QString::fromStdString(BestLineText(BestLine(game), game.SideToMove)));
+    run(Command::WritePerfectPlay, [this] {
+        if (game.GameOver) return;
+        tell(QString::fromStdString(PerfectPlayLine(game)));
+        tell(QString::fromStdString(BestLineText(BestLine(game), game.SideToMove)));
+    });
 }
 
 // Switched on, the empty cells show their verdicts at once (and Analyze Mode goes off, whose
 // scores they would replace); switched off, the verdicts go.
-void GameSession::setPerfectPlay(bool on) {
-    if (perfectPlay == on || (on && !game.ExpertMode)) return;
+void GameSession::changePerfectPlay(bool on) {
+    if (perfectPlay == on) return;
     perfectPlay = on;
     emit optionChanged(Option::PerfectPlay);
     if (on) {
-        setAnalyzeMode(false);
+        changeAnalyzeMode(false);
         followWithPerfectPlay();
     } else {
         clearMarks();
     }
 }
 
-void GameSession::togglePerfectPlay() {
-    setPerfectPlay(!perfectPlay);
-}
-
 void GameSession::reviewGame() {
-    if (!game.ExpertMode) return;
-    for (const std::string& line : ReviewLines(ReviewGame(game)))
-        tell(QString::fromStdString(line));
+    run(Command::ReviewGame, [this] {
+        for (const std::string& line : ReviewLines(ReviewGame(game)))
+            tell(QString::fromStdString(line));
+    });
 }
 
 std::optional<QString> GameSession::copyGame() {
-    if (!game.ExpertMode) return std::nullopt;
-    std::string why;
-    const auto text = GameText(game, why);
-    if (!text) {
-        tell(QStringLiteral("Not copied: ") + QString::fromStdString(why));
-        return std::nullopt;
-    }
-    return QString::fromStdString(*text);
+    std::optional<QString> copied;
+    run(Command::CopyGame, [this, &copied] {
+        std::string why;
+        if (const auto text = GameText(game, why))
+            copied = QString::fromStdString(*text);
+        else
+            tell(QStringLiteral("Not copied: ") + QString::fromStdString(why));
+    });
+    return copied;
 }
 
 // The game of the text replaces the record and its position; "Ordered Coins" follows its rule
 // set as a click would. A text that is no game changes nothing but the log.
 void GameSession::pasteGame(const QString& text) {
-    if (!game.ExpertMode) return;
-    std::string why;
-    auto pasted = GameFromText(text.toStdString(), game, why);
-    if (!pasted) {
-        tell(QStringLiteral("Not a game: ") + QString::fromStdString(why));
-        return;
-    }
-    const bool ordered = pasted->OrderedCoins;
-    pasted->OrderedCoins = game.OrderedCoins;
-    game = *pasted;
-    clearAllMarks();
-    setOrderedCoins(ordered);
-    if (game.AnalyzeMode) showEvaluation();
-    followWithPerfectPlay();
-    emit statusChanged();
-    emit positionShown(PositionChange::GameRead);
+    run(Command::PasteGame, [this, &text] {
+        std::string why;
+        auto pasted = GameFromText(text.toStdString(), game, why);
+        if (!pasted) {
+            tell(QStringLiteral("Not a game: ") + QString::fromStdString(why));
+            return;
+        }
+        const bool ordered = pasted->OrderedCoins;
+        pasted->OrderedCoins = game.OrderedCoins;
+        game = *pasted;
+        clearAllMarks();
+        changeOrderedCoins(ordered);
+        if (game.AnalyzeMode) showEvaluation();
+        followWithPerfectPlay();
+        emit statusChanged();
+        emit positionShown(PositionChange::GameRead);
+    });
 }
 
 // With expert mode off, puts the expert options back to their defaults, each in turn as its
 // control would; the enabled state of the expert controls follows expert mode.
-void GameSession::updateExpertOptions() {
+void GameSession::resetExpertOptions() {
     if (game.ExpertMode) return;
-    clearLog();
-    setBestMove(false);
-    setLevel(DefaultLevel(game.OrderedCoins));
-    setAnalyzeMode(false);
-    setSetupMode(false);
-    setShowLog(false);
-    setPerfectPlay(false);
+    emptyLog();
+    changeOption(Option::BestMove, false);
+    changeLevel(DefaultLevel(game.OrderedCoins));
+    changeAnalyzeMode(false);
+    changeOption(Option::SetupMode, false);
+    changeOption(Option::ShowLog, false);
+    changePerfectPlay(false);
 }
 
-void GameSession::setExpertMode(bool on) {
-    if (game.ExpertMode == on) return;
-    game.ExpertMode = on;
-    emit optionChanged(Option::ExpertMode);
-    updateExpertOptions();
-    emit statusChanged();
+void GameSession::setOption(Option option, bool on) {
+    assert(option != Option::Level);
+    run(CommandOf(option), [=, this] { changeOption(option, on); });
 }
 
-void GameSession::setBestMove(bool on) {
-    if (game.BestMove == on) return;
-    game.BestMove = on;
-    emit optionChanged(Option::BestMove);
-    if (on) resetLevel();
+// Sets an option as its control does; each does nothing when the option already has that value.
+void GameSession::changeOption(Option option, bool on) {
+    // The flags that change nothing else.
+    const auto flip = [&](bool& flag) {
+        if (flag == on) return false;
+        flag = on;
+        emit optionChanged(option);
+        return true;
+    };
+    switch (option) {
+    case Option::ExpertMode:
+        if (!flip(game.ExpertMode)) return;
+        resetExpertOptions();
+        emit statusChanged();
+        return;
+    case Option::BestMove:
+        if (flip(game.BestMove) && on) changeLevel(DefaultLevel(game.OrderedCoins));
+        return;
+    case Option::OrderedCoins:
+        changeOrderedCoins(on);
+        return;
+    case Option::AnalyzeMode:
+        changeAnalyzeMode(on);
+        return;
+    case Option::SetupMode:
+        flip(game.SetupMode);
+        return;
+    case Option::ShowLog:
+        flip(game.ShowLog);
+        return;
+    case Option::PerfectPlay:
+        changePerfectPlay(on);
+        return;
+    case Option::Level:
+        break;
+    }
+    assert(!"the level is set by setLevel");
 }
 
 void GameSession::setLevel(int level) {
+    run(Command::Level, [this, level] { changeLevel(level); });
+}
+
+void GameSession::changeLevel(int level) {
     level = std::clamp(level, MinLevel, MaxLevel);
     if (game.Level == level) return;
     game.Level = level;
@@ -396,31 +490,37 @@ void GameSession::setLevel(int level) {
 }
 
 void GameSession::resetLevel() {
-    setLevel(DefaultLevel(game.OrderedCoins));
+    run(Command::ResetLevel, [this] { changeLevel(DefaultLevel(game.OrderedCoins)); });
 }
 
-void GameSession::setOrderedCoins(bool on) {
+void GameSession::changeOrderedCoins(bool on) {
     if (game.OrderedCoins == on) return;
     game.OrderedCoins = on;
     emit optionChanged(Option::OrderedCoins);
-    resetLevel();
+    changeLevel(DefaultLevel(game.OrderedCoins));
     followWithPerfectPlay();
 }
 
-void GameSession::setSetupMode(bool on) {
-    if (game.SetupMode == on) return;
-    game.SetupMode = on;
-    emit optionChanged(Option::SetupMode);
-}
-
 bool GameSession::isOn(Option option) const {
-    assert(option != Option::Level);
-    if (option == Option::PerfectPlay) return perfectPlay;
-    static constexpr bool GameState::*flags[] = {
-        &GameState::ExpertMode,   &GameState::BestMove,    nullptr,
-        &GameState::OrderedCoins, &GameState::AnalyzeMode, &GameState::SetupMode,
-        &GameState::ShowLog};
-    return game.*flags[int(option)];
+    switch (option) {
+    case Option::ExpertMode:
+        return game.ExpertMode;
+    case Option::BestMove:
+        return game.BestMove;
+    case Option::OrderedCoins:
+        return game.OrderedCoins;
+    case Option::AnalyzeMode:
+        return game.AnalyzeMode;
+    case Option::SetupMode:
+        return game.SetupMode;
+    case Option::ShowLog:
+        return game.ShowLog;
+    case Option::PerfectPlay:
+        return perfectPlay;
+    case Option::Level:
+        break;
+    }
+    return false;
 }
 
 QString GameSession::OptionName(Option option) {
@@ -428,20 +528,4 @@ QString GameSession::OptionName(Option option) {
         "Expert Mode",  "Best Move",  "Level",       "Ordered Coins",
         "Analyze Mode", "Setup Mode", "Display Log", "Perfect play on the board"};
     return QLatin1String(names[int(option)]);
-}
-
-void GameSession::setOption(Option option, bool on) {
-    using Setter = void (GameSession::*)(bool);
-    static const Setter setters[] = {
-        &GameSession::setExpertMode,   &GameSession::setBestMove,    nullptr,
-        &GameSession::setOrderedCoins, &GameSession::setAnalyzeMode, &GameSession::setSetupMode,
-        &GameSession::setShowLog,      &GameSession::setPerfectPlay};
-    assert(setters[int(option)]);
-    (this->*setters[int(option)])(on);
-}
-
-void GameSession::setShowLog(bool on) {
-    if (game.ShowLog == on) return;
-    game.ShowLog = on;
-    emit optionChanged(Option::ShowLog);
 }

@@ -44,32 +44,41 @@ struct PlayedMove {
 
 // The game behind the window: it owns the game state, the random source and the marks, carries
 // out every command of the window in the order of events that the game follows, and tells its
-// listeners what happened. It reads no widget; the window shows what it reports, and a key and
-// a click reach the same command under the same rule.
+// listeners what happened. It reads no widget; the window shows what it reports. Every command
+// applies its own rule: while its control would be disabled it does nothing, whoever calls it.
 class GameSession final : public QObject {
     Q_OBJECT
 
 public:
-    // The controls of the window whose enabled state follows the game.
-    enum class Control {
+    // The commands of the game, each with the rule that enables it (see RuleOf).
+    enum class Command {
+        PlayCell,
         Move,
         New,
         Hint,
+        Eval,
         Random,
         ToStart,
         Back,
         Forward,
         ToEnd,
-        Eval,
         OrderedCoins,
         ExpertMode,
         BestMove,
         Level,
-        LevelLabel,
+        ResetLevel,
         AnalyzeMode,
         SetupMode,
         DisplayLog,
+        PerfectPlay,      // the verdicts on the board (P)
+        WritePerfectPlay, // the verdicts and the best line, into the log (S)
+        ReviewGame,       // V
+        CopyGame,
+        PasteGame,
+        ClearLog,
     };
+    // When a command may be used: always; at the opening or in expert mode; in expert mode.
+    enum class Rule { Always, OpeningOrExpert, Expert };
     // How a position came to be shown other than by a move.
     enum class PositionChange { NewGame, RecordStep, RandomStart, GameRead };
     // The options, each mirrored by one control of the window but the last, which the cells
@@ -93,13 +102,16 @@ public:
     const GameState& state() const { return game; }
     // What a cell shows now.
     CellShown shown(int cell) const;
-    // Whether the control may be used now; a disabled control's key does nothing either.
-    bool isEnabled(Control control) const;
+    // The rule of a command, and whether it holds now.
+    static Rule RuleOf(Command command);
+    bool isEnabled(Command command) const;
+    // The command that sets an option.
+    static Command CommandOf(Option option);
     // Whether the log holds any line.
     bool logIsEmpty() const { return logEmpty; }
     // Whether the empty cells show their perfect-play verdicts while the game goes on.
     bool showsPerfectPlay() const { return perfectPlay; }
-    // Whether an option that is on or off (every option but the level) is on.
+    // Whether an option is on; the level, which is no such option, never is.
     bool isOn(Option option) const;
     // An option's name as its control shows it ("Expert Mode"; "Perfect play on the board").
     static QString OptionName(Option option);
@@ -118,29 +130,20 @@ public slots:
     void stepForward();
     void stepToEnd();
     void randomStart();
-    // Hints and scores: "Hint", "Eval", "Analyze Mode".
+    // Hints and scores: "Hint", "Eval".
     void hint();
     void eval();
-    void setAnalyzeMode(bool on);
-    // The expert's tools of the solved game, each only in expert mode: the perfect-play verdict
-    // of every empty cell and the best line, as log lines (S); the verdicts on the board,
-    // following every change of the position (P); the review of the record (V); a game read
-    // from its text (Ctrl+V).
+    // The expert's tools of the solved game: the perfect-play verdict of every empty cell and
+    // the best line, as log lines (S); the review of the record (V); a game read from its text
+    // (Ctrl+V). The verdicts on the board (P) are the option PerfectPlay.
     void writePerfectPlay();
-    void setPerfectPlay(bool on);
-    void togglePerfectPlay();
     void reviewGame();
     void pasteGame(const QString& text);
-    // The options: each does nothing when the option already has that value.
-    void setExpertMode(bool on);
-    void setBestMove(bool on);
-    void setLevel(int level);
-    void resetLevel(); // the "Level" label: back to the rule set's default
-    void setOrderedCoins(bool on);
-    void setSetupMode(bool on);
-    void setShowLog(bool on);
-    // Any option that is on or off, by its setter above.
+    // Any option that is on or off; nothing when it already has that value.
     void setOption(GameSession::Option option, bool on);
+    // The level box, and the "Level" label that puts the level back to the rule set's default.
+    void setLevel(int level);
+    void resetLevel();
     // The log emptied, as a double click does.
     void clearLog();
 
@@ -149,7 +152,7 @@ signals:
     void cellChanged(int cell);
     // The marks of the empty cells have been written or removed, all at once.
     void marksChanged();
-    // The next coin, the end of the game or the enabled state of a control may have changed.
+    // The next coin, the end of the game or the enabled state of a command may have changed.
     void statusChanged();
     // An option has a new value (state() has it).
     void optionChanged(GameSession::Option option);
@@ -170,36 +173,51 @@ signals:
     void told(const QString& line);
     // The system's alert sound, as a game is won.
     void alert();
+    // A command is over, with all that it did, also the commands it gave in turn; every other
+    // signal comes while a command runs.
+    void commandFinished();
 
 private:
     class ProgressLog;
 
+    // Runs `work` as the command, if its rule allows it now, and tells when it is over.
+    template <typename Work> void run(Command command, Work work);
+
     void addLog(const QString& line);
     // A log line that answers the player (see told).
     void tell(const QString& line);
+    void emptyLog();
     void wholeMove(int cell, bool byComputer);
     void think(bool play);
     void clearGame();
-    void stepThroughRecord(bool back, bool all);
+    void stepThroughRecord(Command command, bool back, bool all);
     void toggleMarks(Mark::Kind kind);
     void markCells(Mark::Kind kind);
     void showEvaluation();
     void clearMarks();
     void clearAllMarks();
     int unmarkedEmptyCells() const;
-    void updateExpertOptions();
+    // The options changed as their commands change them, without asking the commands' rule.
+    void changeOption(Option option, bool on);
+    void changeLevel(int level);
+    void changeAnalyzeMode(bool on);
+    void changePerfectPlay(bool on);
+    void changeOrderedCoins(bool on);
+    // With expert mode off, the expert options back at their defaults.
+    void resetExpertOptions();
     // The perfect-play marks written afresh for the position, while they are switched on.
     void followWithPerfectPlay();
     // Tells the listeners of every cell whose look has changed since it was last told; true when
     // there was one.
     bool publishCells();
 
-    GameState game = StartUpState();
+    GameState game;
     std::unique_ptr<RandomSource> random;
     std::array<std::optional<Mark>, CellCount> marks{};
     std::array<CellShown, CellCount> published{};
     bool logEmpty = true;
     bool perfectPlay = false;
+    int running = 0; // the commands under way, the outermost first
 };
 
 Q_DECLARE_METATYPE(PlayedMove)

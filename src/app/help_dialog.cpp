@@ -1,59 +1,59 @@
-#include "key_list.h"
+#include "help_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-const KeyHelp KeyList[] = {
-    {"1 to 9", "play the cell laid out like a keypad: 7 8 9 = a3 b3 c3, 4 5 6 = a2 b2 c2, "
-               "1 2 3 = a1 b1 c1 (the main row; with a screen reader the keypad is its own)"},
-    {"N", "New"},
-    {"M", "Move: the computer plays the next move"},
-    {"W", "say the whole board and whose move it is"},
-    {"O", "Ordered Coins on or off"},
-    {"X", "Expert Mode on or off"},
-    {"H", "Hint (Expert Mode)"},
-    {"E", "Eval (Expert Mode)"},
-    {"R", "Random (Expert Mode)"},
-    {"Left or Ctrl+Z", "step back (Expert Mode)"},
-    {"Right, Ctrl+Shift+Z or Ctrl+Y", "step forward (Expert Mode)"},
-    {"Home", "back to the first move (Expert Mode)"},
-    {"End", "forward to the last move (Expert Mode)"},
-    {"B", "Best Move on or off (Expert Mode)"},
-    {"A", "Analyze Mode on or off (Expert Mode)"},
-    {"U", "Setup Mode on or off (Expert Mode)"},
-    {"D", "Display Log on or off (Expert Mode)"},
-    {"L", "into the level box (Expert Mode): digits, Up and Down set the level, Return takes "
-          "it, Escape leaves the box"},
-    {"S", "perfect play of every empty cell and the best line, into the log (Expert Mode)"},
-    {"P", "perfect play on the board on or off (Expert Mode)"},
-    {"V", "review of the game's mistakes, into the log (Expert Mode)"},
-    {"Ctrl+C", "copy the log's selection, or else the game as text (Expert Mode)"},
-    {"Ctrl+V", "read a game from its text (Expert Mode)"},
-    {"F1", "this list of keys"},
-    {"Ctrl+Q", "close the window"},
-};
-const int KeyListSize = int(std::size(KeyList));
+QStringList HelpDialog::Rules() {
+    return {
+        QStringLiteral("Blue and Red play on a board of three by three cells, named a to c "
+                       "from left to right and 3 to 1 from top to bottom."),
+        QStringLiteral("There are six coins, played in turn in the order 1, 2, 3, 4, 5, 6, 1, "
+                       "2 and so on: the odd coins are Blue's, the even ones Red's, and Blue "
+                       "moves first. \"Next Move:\" shows the coin to play."),
+        QStringLiteral("A coin that is not on the board yet goes onto an empty cell. Once all "
+                       "six are down, each move lifts the mover's oldest coin, shown bold and "
+                       "underlined, and puts it onto another empty cell."),
+        QStringLiteral("Three of a side's coins in a row, a column or a diagonal win. With "
+                       "\"Ordered Coins\" only its three coins in order win: 1, 3, 5 for Blue "
+                       "and 2, 4, 6 for Red, the middle coin in the middle of the line. There is "
+                       "no draw: the game goes on until a side wins."),
+        QStringLiteral("Play a cell and the computer answers at once. It looks as many moves "
+                       "ahead as its level says, 13 or with \"Ordered Coins\" 17, and misses no "
+                       "win that it can force within them. \"Move\" lets it open the game; "
+                       "\"Expert Mode\" unlocks the levels from 1 to 20 and the tools to study "
+                       "a game."),
+    };
+}
 
-KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("keyList"));
-    setWindowTitle(QStringLiteral("Morvanel keys"));
+HelpDialog::HelpDialog(const QList<KeyHelp>& keys, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("help"));
+    setWindowTitle(QStringLiteral("Help"));
     auto* list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("keys"));
-    list->setAccessibleName(QStringLiteral("Keys"));
-    // The line the list opens on, which a screen reader does not read on its own; Down reads
-    // the first key.
-    list->addItem(QStringLiteral("Every key of the window: Up and Down read them, Escape closes "
-                                 "the list."));
-    for (const KeyHelp& help : KeyList)
-        list->addItem(
-            QStringLiteral("%1: %2").arg(QLatin1String(help.keys), QLatin1String(help.does)));
+    list->setObjectName(QStringLiteral("helpLines"));
+    list->setAccessibleName(QStringLiteral("Help"));
     list->setWordWrap(true);
+    list->setSpacing(2);
+    const auto heading = [list](const QString& text) {
+        auto* item = new QListWidgetItem(text, list);
+        QFont font = list->font();
+        font.setBold(true);
+        item->setFont(font);
+    };
+    // The line the list opens on, which a screen reader does not read on its own; Down reads
+    // the rules' heading.
+    list->addItem(QStringLiteral("Morvanel's rules, then every key: Up and Down read them, "
+                                 "Escape closes the help."));
+    heading(QStringLiteral("The rules"));
+    list->addItems(Rules());
+    heading(QStringLiteral("The keys"));
+    for (const KeyHelp& key : keys)
+        list->addItem(QStringLiteral("%1: %2.").arg(key.keys, key.text));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    resize(480, 560);
+    resize(560, 620);
     list->setFocus();
 }

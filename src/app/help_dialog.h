@@ -1,22 +1,17 @@
 #pragma once
 
+#include "command_action.h"
+
 #include <QDialog>
 
-// One key of the window (or a group of keys) and what it does.
-struct KeyHelp {
-    const char* keys;
-    const char* does;
-};
-
-// Every key of the window, in the order the key list shows them.
-extern const KeyHelp KeyList[];
-extern const int KeyListSize;
-
-// The list of every key (F1): one line a key, read line by line by a screen reader, closed by
-// Escape.
-class KeyListDialog final : public QDialog {
+// The help (F1): the rules in a few short paragraphs, then every key, one line each, read line
+// by line by a screen reader; closed by Escape.
+class HelpDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit KeyListDialog(QWidget* parent);
+    HelpDialog(const QList<KeyHelp>& keys, QWidget* parent);
+
+    // The rules as the help tells them, a paragraph a line.
+    static QStringList Rules();
 };

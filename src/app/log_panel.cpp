@@ -19,24 +19,24 @@ LogPanel::LogPanel(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     writeTimer_.setSingleShot(true);
     writeTimer_.setInterval(0);
-    connect(&writeTimer_, &QTimer::timeout, this, &LogPanel::WriteGathered);
+    connect(&writeTimer_, &QTimer::timeout, this, &LogPanel::writeGathered);
     sinceRepaint_.start();
 }
 
-void LogPanel::AddLog(const QString& line) {
+void LogPanel::appendLine(const QString& line) {
     gathered_ << line;
-    ShowChange();
+    showChange();
 }
 
 // The emptied panel is shown with the next line, or when the event loop runs again, so that a
 // repaint never catches the log empty between a progress line and the next.
-void LogPanel::ClearLog() {
+void LogPanel::clearLines() {
     gathered_.clear();
     clearGathered_ = true;
     if (isVisible())
         writeTimer_.start();
     else
-        WriteGathered();
+        writeGathered();
 }
 
 QStringList LogPanel::lines() const {
@@ -47,11 +47,11 @@ QStringList LogPanel::lines() const {
     return lines + gathered_;
 }
 
-void LogPanel::ShowChange() {
+void LogPanel::showChange() {
     if (!isVisible()) {
-        WriteGathered();
+        writeGathered();
     } else if (sinceRepaint_.elapsed() >= RepaintIntervalMs) {
-        WriteGathered();
+        writeGathered();
         viewport()->repaint();
         sinceRepaint_.restart();
     } else if (!writeTimer_.isActive()) {
@@ -61,7 +61,7 @@ void LogPanel::ShowChange() {
 
 // One edit of the text: a cleared log's text is replaced whole, else the lines go after the
 // last one.
-void LogPanel::WriteGathered() {
+void LogPanel::writeGathered() {
     writeTimer_.stop();
     if (!clearGathered_ && gathered_.isEmpty()) return;
     QTextCursor cursor(document());

@@ -17,8 +17,8 @@ public:
     explicit LogPanel(QWidget* parent);
 
     // Appends one line after the last one, whatever is selected; an empty text is an empty line.
-    void AddLog(const QString& line);
-    void ClearLog();
+    void appendLine(const QString& line);
+    void clearLines();
 
     // The lines as the panel holds them, also those not yet written into its text.
     QStringList lines() const;
@@ -34,9 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowChange();
+    void showChange();
     // Writes the gathered lines into the text and scrolls the last one into view.
-    void WriteGathered();
+    void writeGathered();
 
     int writtenLines_ = 0;       // the lines in the text
     bool clearGathered_ = false; // the text is to be emptied before the gathered lines

@@ -8,6 +8,7 @@
 #include "board_view.h"
 #include "clickable_label.h"
 #include "colours.h"
+#include "command_action.h"
 #include "level_box.h"
 #include "log_panel.h"
 #include "look.h"
@@ -23,26 +24,25 @@ MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
     : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }),
       voice([this](const QString& sentence) { announcer->say(sentence); }) {
     ShowAsFrame(this);
+    createActions();
     createControls();
-    describeControls();
     connectSession();
 }
 
 QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRect geometry,
-                                   QFont font, GameSession::Control control,
-                                   void (GameSession::*command)()) {
+                                   QFont font, CommandAction* action) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(font);
-    connect(button, &QPushButton::clicked, game, command);
-    ruled.emplace_back(button, control);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    action->describe(button);
     return button;
 }
 
 QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRect geometry,
-                                   GameSession::Control control, GameSession::Option option) {
+                                   GameSession::Option option) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
@@ -50,14 +50,14 @@ QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRe
     // toggled fires on every change of the checked state, by the player or by the game.
     connect(box, &QCheckBox::toggled, game,
             [this, option](bool on) { game->setOption(option, on); });
-    ruled.emplace_back(box, control);
+    optionActions[size_t(option)]->describe(box);
     optionBoxes[size_t(option)] = box;
     return box;
 }
 
 // The controls as the window's layout places them: the left column, the log, the right column.
+// Each shows its action's tooltip and description and is enabled with it.
 void MainWindow::createControls() {
-    using Control = GameSession::Control;
     using Option = GameSession::Option;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Morvanel"));
@@ -74,30 +74,30 @@ void MainWindow::createControls() {
     setAutoFillBackground(true);
 
     orderedCoinsBox = addCheckBox("chkOrder", QStringLiteral("Ordered Coins"), {4, 4, 89, 17},
-                                  Control::OrderedCoins, Option::OrderedCoins);
+                                  Option::OrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
     SetTextColour(orderedCoinsBox, clBlack);
 
     board = new BoardView(*game, this);
-    connect(board, &BoardView::cellClicked, game, &GameSession::playCell);
+    connect(board, &BoardView::cellClicked, this,
+            [this](int cell) { cellActions[size_t(cell)]->trigger(); });
+    for (int cell = 0; cell < CellCount; ++cell)
+        cellActions[size_t(cell)]->describe(board->cellButton(cell), false);
 
     const QFont plain = LayoutFont(11);
     toStartButton = addButton("btnMoveToStart", QStringLiteral("«"), {2, 132, 22, 25},
-                              LayoutFont(16, true), Control::ToStart, &GameSession::stepToStart);
+                              LayoutFont(16, true), toStartAction);
     backButton = addButton("btnMoveBack", QStringLiteral("<"), {25, 132, 22, 25},
-                           LayoutFont(13, true), Control::Back, &GameSession::stepBack);
+                           LayoutFont(13, true), backAction);
     forwardButton = addButton("btnMoveFwd", QStringLiteral(">"), {48, 132, 22, 25},
-                              LayoutFont(13, true), Control::Forward, &GameSession::stepForward);
+                              LayoutFont(13, true), forwardAction);
     toEndButton = addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25},
-                            LayoutFont(16, true), Control::ToEnd, &GameSession::stepToEnd);
-    moveButton = addButton("btnZiehe", QStringLiteral("Move"), {2, 161, 45, 25}, plain,
-                           Control::Move, &GameSession::computerMove);
-    hintButton = addButton("btnHint", QStringLiteral("Hint"), {48, 161, 45, 25}, plain,
-                           Control::Hint, &GameSession::hint);
-    newButton = addButton("btnNeu", QStringLiteral("New"), {2, 190, 45, 25}, plain, Control::New,
-                          &GameSession::newGame);
-    randomButton = addButton("btnZufall", QStringLiteral("Random"), {48, 190, 45, 25}, plain,
-                             Control::Random, &GameSession::randomStart);
+                            LayoutFont(16, true), toEndAction);
+    moveButton = addButton("btnZiehe", QStringLiteral("Move"), {2, 161, 45, 25}, plain, moveAction);
+    hintButton = addButton("btnHint", QStringLiteral("Hint"), {48, 161, 45, 25}, plain, hintAction);
+    newButton = addButton("btnNeu", QStringLiteral("New"), {2, 190, 45, 25}, plain, newAction);
+    randomButton =
+        addButton("btnZufall", QStringLiteral("Random"), {48, 190, 45, 25}, plain, randomAction);
 
     log = new LogPanel(this);
     log->setObjectName(QStringLiteral("mmoLog"));
@@ -107,10 +107,14 @@ void MainWindow::createControls() {
     logPalette.setColor(QPalette::Base, LogBackground);
     log->setPalette(logPalette);
     SetEnabledColour(log, {QPalette::Text}, clWindowText);
-    connect(log, &LogPanel::doubleClicked, game, &GameSession::clearLog);
+    connect(log, &LogPanel::doubleClicked, clearLogAction, &QAction::trigger);
+    log->setAccessibleName(QStringLiteral("Game log"));
+    log->setAccessibleDescription(
+        QStringLiteral("The computer's moves and analysis; a double click empties it"));
+    log->setToolTip(log->accessibleName() + QStringLiteral(": ") + log->accessibleDescription());
 
     expertModeBox = addCheckBox("chkExpert", QStringLiteral("Expert Mode"), {374, 8, 89, 17},
-                                Control::ExpertMode, Option::ExpertMode);
+                                Option::ExpertMode);
     expertModeBox->setFont(LayoutFont(11, false, true));
 
     const auto rule = [this](const char* name, int top) {
@@ -123,8 +127,8 @@ void MainWindow::createControls() {
     };
     upperRule = rule("Panel1", 33);
 
-    bestMoveBox = addCheckBox("chkOptimal", QStringLiteral("Best Move"), {374, 44, 89, 17},
-                              Control::BestMove, Option::BestMove);
+    bestMoveBox =
+        addCheckBox("chkOptimal", QStringLiteral("Best Move"), {374, 44, 89, 17}, Option::BestMove);
 
     levelBox = new LevelBox(this);
     levelBox->setObjectName(QStringLiteral("spnLevel"));
@@ -132,25 +136,27 @@ void MainWindow::createControls() {
     levelBox->setValue(game->state().Level);
     levelBox->setFocusPolicy(Qt::ClickFocus);
     connect(levelBox, &QSpinBox::valueChanged, game, &GameSession::setLevel);
-    ruled.emplace_back(levelBox, Control::Level);
+    levelAction->describe(levelBox);
+    // The label beside it says "Level" already.
+    levelBox->setAccessibleName(QStringLiteral("Level (search depth)"));
 
     levelLabel = new ClickableLabel(QStringLiteral("Level"), this);
     levelLabel->setObjectName(QStringLiteral("lblLevel"));
     levelLabel->setGeometry(423, 73, 25, 13);
     // Where the face stands in for a narrower one, the caption still shows whole.
     levelLabel->resize(std::max(25, levelLabel->sizeHint().width()), 13);
-    connect(levelLabel, &ClickableLabel::clicked, game, &GameSession::resetLevel);
-    ruled.emplace_back(levelLabel, Control::LevelLabel);
+    connect(levelLabel, &ClickableLabel::clicked, resetLevelAction, &QAction::trigger);
+    resetLevelAction->describe(levelLabel);
 
-    evalButton = addButton("btnEval", QStringLiteral("Eval"), {374, 104, 41, 22}, plain,
-                           Control::Eval, &GameSession::eval);
+    evalButton =
+        addButton("btnEval", QStringLiteral("Eval"), {374, 104, 41, 22}, plain, evalAction);
     analyzeModeBox = addCheckBox("chkAnalyze", QStringLiteral("Analyze Mode"), {374, 137, 89, 17},
-                                 Control::AnalyzeMode, Option::AnalyzeMode);
+                                 Option::AnalyzeMode);
     setupModeBox = addCheckBox("chkSetup", QStringLiteral("Setup Mode"), {374, 160, 89, 17},
-                               Control::SetupMode, Option::SetupMode);
+                               Option::SetupMode);
     lowerRule = rule("Panel2", 185);
     displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
-                                Control::DisplayLog, Option::ShowLog);
+                                Option::ShowLog);
     // The separator lines are mere decoration to a screen reader.
     HideFromScreenReaders(upperRule);
     HideFromScreenReaders(lowerRule);
@@ -161,8 +167,8 @@ void MainWindow::createControls() {
 // The window follows the session: the log's lines, the sound of a win, the options' controls
 // and every control's enabled state.
 void MainWindow::connectSession() {
-    connect(game, &GameSession::logLine, log, &LogPanel::AddLog);
-    connect(game, &GameSession::logCleared, log, &LogPanel::ClearLog);
+    connect(game, &GameSession::logLine, log, &LogPanel::appendLine);
+    connect(game, &GameSession::logCleared, log, &LogPanel::clearLines);
     connect(game, &GameSession::alert, this, [this] { beep(); });
     narrator = new Narrator(
         *game, [this](const QString& text) { voice(text); }, this);
@@ -176,57 +182,16 @@ void MainWindow::showOption(GameSession::Option option) {
         // While the player types, the box already holds the level of its text; writing it back
         // would replace what is being typed.
         if (levelBox->value() != game->state().Level) levelBox->setValue(game->state().Level);
-    } else if (QCheckBox* box = optionBoxes[size_t(option)]) {
-        box->setChecked(game->isOn(option));
+        return;
     }
+    const bool on = game->isOn(option);
+    if (QCheckBox* box = optionBoxes[size_t(option)]) box->setChecked(on);
+    if (CommandAction* action = optionActions[size_t(option)]) action->setChecked(on);
 }
 
 void MainWindow::showEnabled() {
-    for (const auto& [control, rule] : ruled)
-        control->setEnabled(game->isEnabled(rule));
-}
-
-// What a screen reader says of each control beyond its caption, and the key that works it,
-// which its tooltip names too ("New (N)"); the board view describes the cells itself.
-void MainWindow::describeControls() {
-    struct Description {
-        QWidget* control;
-        const char* name;
-        const char* keys; // nullptr: the control has no key
-        const char* description;
-    };
-    const Description descriptions[] = {
-        {orderedCoinsBox, "Ordered Coins", "O",
-         "Only a side's three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle"},
-        {toStartButton, "First move", "Home", "Back to the start of the game"},
-        {backButton, "Step back", "Left or Ctrl+Z", "Takes back one move"},
-        {forwardButton, "Step forward", "Right or Ctrl+Shift+Z", "Replays one move"},
-        {toEndButton, "Last move", "End", "Forward to the last move played"},
-        {moveButton, "Move", "M", "The computer plays the next move"},
-        {hintButton, "Hint", "H", "Marks each empty cell: plus wins, minus loses"},
-        {newButton, "New", "N", "Starts a new game"},
-        {randomButton, "Random", "R", "Starts a game with all six coins on random cells"},
-        {log, "Game log", nullptr, "The computer's moves and analysis; a double click empties it"},
-        {expertModeBox, "Expert Mode", "X", "Unlocks the analysis tools and the options below"},
-        {bestMoveBox, "Best Move", "B", "The computer picks only among its best-scored cells"},
-        {levelBox, "Level (search depth)", "L", "How many plies deep the computer looks, 1 to 20"},
-        {levelLabel, "Level", nullptr, "Puts the level back to its default"},
-        {evalButton, "Eval", "E", "Writes each empty cell's score into it"},
-        {analyzeModeBox, "Analyze Mode", "A", "Keeps the scores on display after every move"},
-        {setupModeBox, "Setup Mode", "U", "The computer does not answer: you move both sides"},
-        {displayLogBox, "Display Log", "D", "The log shows every move the computer examines"},
-    };
-    for (const Description& d : descriptions) {
-        const QString name = QString::fromUtf8(d.name);
-        const QString description = QString::fromUtf8(d.description);
-        d.control->setAccessibleName(name);
-        if (d.keys) {
-            const QString keys = QStringLiteral(" (%1)").arg(QLatin1String(d.keys));
-            d.control->setAccessibleDescription(description + keys);
-            d.control->setToolTip(name + keys);
-        } else {
-            d.control->setAccessibleDescription(description);
-            d.control->setToolTip(name + QStringLiteral(": ") + description);
-        }
-    }
+    for (CommandAction* action : cellActions)
+        action->setEnabled(game->isEnabled(*action->rule()));
+    for (CommandAction* action : commandActions)
+        if (action->rule()) action->setEnabled(game->isEnabled(*action->rule()));
 }

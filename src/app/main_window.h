@@ -2,7 +2,8 @@
 
 // The game's one window. Each control keeps its name from the window's layout as its
 // objectName; this table leads from those names to the code. The window only shows what the
-// game session reports and passes each control's use on to the session's command:
+// game session reports; each control's use, and each key, is an action (actions.cpp) that
+// gives the session's command:
 //
 //   layout name     here                      control                   GameSession
 //   frmMain         MainWindow                the window                -
@@ -18,16 +19,16 @@
 //   btnNeu          newButton                 "New"                     newGame
 //   btnZufall       randomButton              "Random"                  randomStart
 //   mmoLog          log                       the log panel             clearLog (double click)
-//   chkOrder        orderedCoinsBox           "Ordered Coins"           setOrderedCoins
-//   chkExpert       expertModeBox             "Expert Mode"             setExpertMode
+//   chkOrder        orderedCoinsBox           "Ordered Coins"           setOption(OrderedCoins)
+//   chkExpert       expertModeBox             "Expert Mode"             setOption(ExpertMode)
 //   Panel1, Panel2  upperRule, lowerRule      separator lines           -
-//   chkOptimal      bestMoveBox               "Best Move"               setBestMove
+//   chkOptimal      bestMoveBox               "Best Move"               setOption(BestMove)
 //   spnLevel        levelBox                  the level, 1 to 20        setLevel
 //   lblLevel        levelLabel                "Level"                   resetLevel
 //   btnEval         evalButton                "Eval"                    eval
-//   chkAnalyze      analyzeModeBox            "Analyze Mode"            setAnalyzeMode
-//   chkSetup        setupModeBox              "Setup Mode"              setSetupMode
-//   chkDispLog      displayLogBox             "Display Log"             setShowLog
+//   chkAnalyze      analyzeModeBox            "Analyze Mode"            setOption(AnalyzeMode)
+//   chkSetup        setupModeBox              "Setup Mode"              setOption(SetupMode)
+//   chkDispLog      displayLogBox             "Display Log"             setOption(ShowLog)
 //   (none)          announcer, narrator       spoken announcements      (every signal)
 
 #include "game_session.h"
@@ -37,11 +38,10 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 
 class Announcer;
 class BoardView;
+class CommandAction;
 class Narrator;
 class ClickableLabel;
 class LevelBox;
@@ -50,8 +50,8 @@ class QCheckBox;
 class QFrame;
 class QPushButton;
 
-// The window: it creates the controls at their places, connects them to the game session and
-// shows what the session reports.
+// The window: it creates the controls at their places and the actions of its commands,
+// connects them to the game session and shows what the session reports.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -67,26 +67,33 @@ public:
     // Where the announcements for a screen reader go; tests keep them instead.
     void setVoice(std::function<void(const QString&)> speak) { voice = std::move(speak); }
 
-protected:
-    // The keyboard (keyboard.cpp): the keys of the commands and of the cells.
-    void keyPressEvent(QKeyEvent* event) override;
+    // The commands that have an action, in the order that the help lists them, and the cells'.
+    const QList<CommandAction*>& commands() const { return commandActions; }
+    const std::array<CommandAction*, CellCount>& cellCommands() const { return cellActions; }
 
 private:
+    // The actions of every command, with their keys (actions.cpp).
+    void createActions();
+    CommandAction* addCommand(const char* name, const QString& text, const QString& keys,
+                              const QString& does, std::optional<GameSession::Command> rule,
+                              std::function<void()> run);
+    CommandAction* addOption(const char* name, GameSession::Option option, const QString& keys,
+                             const QString& does);
     // Ctrl+C: the log's selection, or else the game as text, to the clipboard.
     void copy();
-    // F1: the list of every key.
-    void showKeys();
+    // F1: the rules and every key.
+    void showHelp();
+
     void createControls();
-    void describeControls();
     void connectSession();
     QPushButton* addButton(const char* name, const QString& caption, QRect geometry, QFont font,
-                           GameSession::Control control, void (GameSession::*command)());
+                           CommandAction* action);
     QCheckBox* addCheckBox(const char* name, const QString& caption, QRect geometry,
-                           GameSession::Control control, GameSession::Option option);
+                           GameSession::Option option);
 
-    // The control of an option shows its value.
+    // The controls and the action of an option show its value.
     void showOption(GameSession::Option option);
-    // Every control is enabled as the session's rule says.
+    // Every action is enabled as the session's rule says, and its control with it.
     void showEnabled();
 
     GameSession* game = nullptr;
@@ -94,10 +101,24 @@ private:
     Announcer* announcer = nullptr;
     std::function<void()> beep;
     std::function<void(const QString&)> voice;
-    // The controls whose enabled state follows the game, with the rule each follows.
-    std::vector<std::pair<QWidget*, GameSession::Control>> ruled;
-    // The check box of each option that has one.
+
+    std::array<CommandAction*, CellCount> cellActions{};
+    QList<CommandAction*> commandActions;
+    // The action and the check box of each option that has them.
+    std::array<CommandAction*, size_t(GameSession::Option::PerfectPlay) + 1> optionActions{};
     std::array<QCheckBox*, size_t(GameSession::Option::PerfectPlay) + 1> optionBoxes{};
+    CommandAction* newAction = nullptr;
+    CommandAction* moveAction = nullptr;
+    CommandAction* hintAction = nullptr;
+    CommandAction* evalAction = nullptr;
+    CommandAction* randomAction = nullptr;
+    CommandAction* toStartAction = nullptr;
+    CommandAction* backAction = nullptr;
+    CommandAction* forwardAction = nullptr;
+    CommandAction* toEndAction = nullptr;
+    CommandAction* levelAction = nullptr;
+    CommandAction* resetLevelAction = nullptr;
+    CommandAction* clearLogAction = nullptr;
 
     BoardView* board = nullptr;
     QPushButton* toStartButton = nullptr;

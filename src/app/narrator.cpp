@@ -1,86 +1,38 @@
 #include "narrator.h"
 
 #include "engine/solver.h"
-#include "game/game_text.h"
-
-#include <QTimer>
+#include "words.h"
 
 namespace {
-
-QString Side(int32_t side) {
-    return QLatin1String(SideName(side));
-}
-
-QString Cell(int cell) {
-    return QString::fromStdString(CellName(cell));
-}
 
 QString OnOff(bool on) {
     return on ? QStringLiteral("on") : QStringLiteral("off");
 }
 
-} // namespace
-
-Narrator::Narrator(const GameSession& session, Voice voice, QObject* parent)
-    : QObject(parent), session(session), voice(std::move(voice)) {
-    connect(&session, &GameSession::moveMade, this, &Narrator::onMove);
-    connect(&session, &GameSession::gameWon, this,
-            [this](int32_t side) { say(Side(side) + QStringLiteral(" has won!")); });
-    connect(&session, &GameSession::cellRefused, this, &Narrator::onRefused);
-    connect(&session, &GameSession::positionShown, this, &Narrator::onPosition);
-    connect(&session, &GameSession::optionChanged, this, &Narrator::onOption);
-    connect(&session, &GameSession::told, this, [this](const QString& line) {
-        // A log line ends without a stop; spoken after another, it needs one.
-        say(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char('!'))
-                ? line
-                : line + QLatin1Char('.'));
-    });
-    connect(&session, &GameSession::marksChanged, this, [this] {
-        marked = true;
-        schedule();
-    });
-}
-
-QString Narrator::MoveSentence(const PlayedMove& move) {
-    const QString from = move.from == -1 ? QString() : QStringLiteral(" from ") + Cell(move.from);
+QString MoveSentence(const PlayedMove& move) {
+    const QString from =
+        move.from == -1 ? QString() : QStringLiteral(" from ") + CellText(move.from);
     return QStringLiteral("%1 coin %2%3 to %4.")
-        .arg(Side(move.side))
+        .arg(SideText(move.side))
         .arg(move.coin)
-        .arg(from, Cell(move.to));
+        .arg(from, CellText(move.to));
 }
 
-QString Narrator::TurnSentence(const GameState& state) {
-    return QStringLiteral("%1 to move, coin %2.").arg(Side(state.SideToMove)).arg(state.NextCoin);
+QString TurnSentence(const GameState& state) {
+    return QStringLiteral("%1 to move, coin %2.")
+        .arg(SideText(state.SideToMove))
+        .arg(state.NextCoin);
 }
 
-QString Narrator::PositionSentence(const GameState& state) {
+QString PositionSentence(const GameState& state) {
     const QString move = QStringLiteral("Move %1, ").arg(state.MoveNo);
-    if (state.GameOver) return move + Side(-state.SideToMove) + QStringLiteral(" has won.");
+    if (state.GameOver) return move + SideText(-state.SideToMove) + QStringLiteral(" has won.");
     return move + TurnSentence(state);
-}
-
-QString Narrator::BoardSentence(const GameSession& session) {
-    QStringList rows;
-    for (int row = 0; row < 3; ++row) {
-        QStringList cells;
-        for (int column = 0; column < 3; ++column) {
-            const int cell = column * 3 + row;
-            const int coin = session.shown(cell).coin;
-            cells << Cell(cell) +
-                         (coin ? QStringLiteral(" %1 coin %2").arg(Side(CoinOwner(coin))).arg(coin)
-                               : QStringLiteral(" empty"));
-        }
-        rows << cells.join(QStringLiteral(", "));
-    }
-    const GameState& state = session.state();
-    const QString turn = state.GameOver ? Side(-state.SideToMove) + QStringLiteral(" has won.")
-                                        : TurnSentence(state);
-    return rows.join(QStringLiteral("; ")) + QStringLiteral("; ") + turn;
 }
 
 // The marks of the empty cells in one sentence: "Hints for Blue: wins a2 b3; loses a3;
 // undecided b2.", "Scores for Red: a3 87, b1 0.", or the perfect-play line.
-QString Narrator::MarksSentence(const GameSession& session) {
+QString MarksSentence(const GameSession& session) {
     std::array<std::optional<Verdict>, CellCount> verdicts{};
     QStringList wins, losses, undecided, scores;
     std::optional<Mark> any;
@@ -90,10 +42,10 @@ QString Narrator::MarksSentence(const GameSession& session) {
         any = mark;
         switch (mark->kind) {
         case Mark::Kind::Hint:
-            (mark->score > 0 ? wins : mark->score < 0 ? losses : undecided) << Cell(cell);
+            (mark->score > 0 ? wins : mark->score < 0 ? losses : undecided) << CellText(cell);
             break;
         case Mark::Kind::Score:
-            scores << Cell(cell) + QStringLiteral(" %1").arg(mark->score);
+            scores << CellText(cell) + QStringLiteral(" %1").arg(mark->score);
             break;
         case Mark::Kind::Perfect:
             verdicts[size_t(cell)] = mark->verdict;
@@ -105,7 +57,7 @@ QString Narrator::MarksSentence(const GameSession& session) {
         return QString::fromStdString(PerfectPlayText(verdicts)) + QLatin1Char('.');
     if (any->kind == Mark::Kind::Score)
         return QStringLiteral("Scores for %1: %2.")
-            .arg(Side(any->side), scores.join(QStringLiteral(", ")));
+            .arg(SideText(any->side), scores.join(QStringLiteral(", ")));
     QStringList groups;
     const std::pair<const char*, const QStringList*> kinds[] = {
         {"wins", &wins}, {"loses", &losses}, {"undecided", &undecided}};
@@ -113,16 +65,60 @@ QString Narrator::MarksSentence(const GameSession& session) {
         if (!cells->isEmpty())
             groups << QLatin1String(word) + QLatin1Char(' ') + cells->join(QLatin1Char(' '));
     return QStringLiteral("Hints for %1: %2.")
-        .arg(Side(any->side), groups.join(QStringLiteral("; ")));
+        .arg(SideText(any->side), groups.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+Narrator::Narrator(const GameSession& session, Voice voice, QObject* parent)
+    : QObject(parent), session(session), voice(std::move(voice)) {
+    connect(&session, &GameSession::moveMade, this, &Narrator::onMove);
+    connect(&session, &GameSession::gameWon, this,
+            [this](int32_t side) { say(SideText(side) + QStringLiteral(" has won!")); });
+    connect(&session, &GameSession::cellRefused, this, &Narrator::onRefused);
+    connect(&session, &GameSession::positionShown, this, &Narrator::onPosition);
+    connect(&session, &GameSession::optionChanged, this, &Narrator::onOption);
+    connect(&session, &GameSession::told, this, [this](const QString& line) {
+        // A log line ends without a stop; spoken after another, it needs one.
+        say(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char('!'))
+                ? line
+                : line + QLatin1Char('.'));
+    });
+    connect(&session, &GameSession::marksChanged, this, [this] { marked = true; });
+    connect(&session, &GameSession::commandFinished, this, &Narrator::flush);
+}
+
+QString Narrator::BoardSentence(const GameSession& session) {
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column) {
+            const int cell = column * 3 + row;
+            const int coin = session.shown(cell).coin;
+            cells
+                << CellText(cell) +
+                       (coin
+                            ? QStringLiteral(" %1 coin %2").arg(SideText(CoinOwner(coin))).arg(coin)
+                            : QStringLiteral(" empty"));
+        }
+        rows << cells.join(QStringLiteral(", "));
+    }
+    const GameState& state = session.state();
+    const QString turn = state.GameOver ? SideText(-state.SideToMove) + QStringLiteral(" has won.")
+                                        : TurnSentence(state);
+    return rows.join(QStringLiteral("; ")) + QStringLiteral("; ") + turn;
 }
 
 void Narrator::sayBoard() {
-    say(BoardSentence(session));
+    tell(BoardSentence(session));
+}
+
+void Narrator::tell(const QString& sentence) {
+    voice(sentence);
 }
 
 void Narrator::say(const QString& sentence) {
     pending << sentence;
-    schedule();
 }
 
 void Narrator::onMove(const PlayedMove& move) {
@@ -138,7 +134,7 @@ void Narrator::onRefused(int cell) {
     }
     const int coin = session.shown(cell).coin;
     say(QStringLiteral("%1 is taken by %2 coin %3.")
-            .arg(Cell(cell), Side(CoinOwner(coin)))
+            .arg(CellText(cell), SideText(CoinOwner(coin)))
             .arg(coin));
 }
 
@@ -154,15 +150,6 @@ void Narrator::onPosition(GameSession::PositionChange how) {
 
 void Narrator::onOption(GameSession::Option option) {
     if (!options.contains(option)) options << option;
-    schedule();
-}
-
-// Runs once the command that made the first announcement is over and control is back in the
-// event loop.
-void Narrator::schedule() {
-    if (scheduled) return;
-    scheduled = true;
-    QTimer::singleShot(0, this, &Narrator::flush);
 }
 
 void Narrator::flush() {
@@ -190,6 +177,6 @@ void Narrator::flush() {
 
     pending.clear();
     options.clear();
-    moved = positioned = marked = scheduled = false;
+    moved = positioned = marked = false;
     if (!parts.isEmpty()) voice(parts.join(QLatin1Char(' ')));
 }

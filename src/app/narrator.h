@@ -10,7 +10,9 @@
 // What a screen reader is told of the game while the keyboard focus stays where it is. All that
 // one command of the session does (the player's move and the computer's answer, a win, a step
 // through the record, the marks, the options it changed) is gathered into one announcement,
-// made once the command is over: "Blue coin 1 to b2. Red coin 2 to a3. Blue to move, coin 3."
+// made as the session says that the command is over: "Blue coin 1 to b2. Red coin 2 to a3. Blue
+// to move, coin 3." Commands given one after the other are told one after the other, also those
+// whose keys waited while the computer thought.
 class Narrator final : public QObject {
     Q_OBJECT
 
@@ -22,24 +24,20 @@ public:
 
     // The whole board, row by row, and whose move it is (the key W).
     void sayBoard();
-    // A sentence of the window's own, with the rest of the running command's.
-    void say(const QString& sentence);
+    // A sentence of the window's own command, said at once.
+    void tell(const QString& sentence);
 
-    // The texts, for the keys' list and the tests.
-    static QString MoveSentence(const PlayedMove& move);
-    static QString TurnSentence(const GameState& state);
-    static QString PositionSentence(const GameState& state);
+    // "a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 ...; Red to move, coin 4."
     static QString BoardSentence(const GameSession& session);
-    static QString MarksSentence(const GameSession& session);
 
 private:
+    void say(const QString& sentence);
     void onMove(const PlayedMove& move);
     void onRefused(int cell);
     void onPosition(GameSession::PositionChange how);
     void onOption(GameSession::Option option);
-    // Says what the command did, once it is over.
+    // Says what the command did, now that it is over.
     void flush();
-    void schedule();
 
     const GameSession& session;
     Voice voice;
@@ -48,5 +46,4 @@ private:
     bool moved = false;
     bool positioned = false;
     bool marked = false;
-    bool scheduled = false;
 };

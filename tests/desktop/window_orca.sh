@@ -163,6 +163,29 @@ expect_spoken '^Blue coin 5 to a1\. Blue has won!$'
 sleep 1
 [ "$(spoken | grep -c 'has won')" = 1 ] || fail "Orca told of the win more than once: $(spoken)"
 
+# Keys typed ahead of the computer's answer: each command is told on its own, in turn.
+press n
+expect_spoken '^New game\. Move 1, Blue to move, coin 1\.$'
+press u
+expect_spoken '^Setup Mode off\.$'
+xdotool key --clearmodifiers --delay 0 5 n 7
+expect_spoken '^Blue coin 1 to b2\. Red coin 2 to [abc][123]\. Blue to move, coin 3\.$' 20
+expect_spoken '^New game\. Move 1, Blue to move, coin 1\.$'
+expect_spoken '^Blue coin 1 to a3\. Red coin 2 to [abc][123]\. Blue to move, coin 3\.$' 20
+
+# The help, read line by line: the line it opens on, then the rules.
+# The help, read line by line: the list opens on the line that says how to read it, and Down
+# reads the rules' heading and the rules in turn; Escape goes back to the game.
+press F1
+expect_spoken '^Help dialog\.?$'
+expect_spoken '^List with [0-9]+ items\.?$'
+press Down
+expect_spoken '^The rules\.?$'
+press Down
+expect_spoken '^Blue and Red play on a board of three by three cells'
+press Escape
+expect_spoken '^Morvanel frame\.?$'
+
 echo "--- everything Orca said:"; spoken
 # Orca's whole debug log, for a closer look: MORVANEL_ORCA_LOG=FILE keeps it.
 [ -z "${MORVANEL_ORCA_LOG:-}" ] || tr -d '\r' <"$orca_log" >"$MORVANEL_ORCA_LOG"

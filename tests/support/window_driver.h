@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -125,12 +126,15 @@ inline QString ViewFault(const Window& win) {
     return {};
 }
 
-// The captions of the empty cells are empty or marks: a hint sign or a score.
+// The captions of the empty cells are empty or marks: a hint sign, a score or a perfect-play
+// verdict.
 inline QString MarkFault(const Window& win) {
+    static const QRegularExpression verdict("^(W[0-9]+|D|L[0-9]+)$");
     for (int c = 0; c < CellCount; ++c) {
         if (BoardAt(win.state(), c) != 0) continue;
         const QString caption = win.cellAt(c)->text();
         if (caption.isEmpty() || caption == " " || caption == "+" || caption == "-") continue;
+        if (verdict.match(caption).hasMatch()) continue;
         bool number = false;
         const int score = caption.toInt(&number);
         if (!number || (score != 0 && (std::abs(score) < 80 || std::abs(score) > 99)))

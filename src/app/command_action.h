@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game_session.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QWidget;
+
+// One command of the window: its name, the keys that give it, what it does and the rule of the
+// game session that enables it. The keyboard, the tooltips, the controls' descriptions and the
+// help's list of keys are all made from these actions.
+class CommandAction final : public QAction {
+    Q_OBJECT
+
+public:
+    // The keys are those the player reads; a plain letter works with Shift too. Without a rule
+    // the action is always enabled.
+    CommandAction(const QString& text, const QList<QKeySequence>& keys, const QString& does,
+                  std::optional<GameSession::Command> rule, QObject* parent);
+
+    const QList<QKeySequence>& keys() const { return keys_; }
+    // "N", "Left or Ctrl+Z", "Right, Ctrl+Shift+Z or Ctrl+Y"; empty without a key.
+    QString keysText() const;
+    // What the command does, as a sentence without its stop: "Starts a new game".
+    const QString& does() const { return does_; }
+    std::optional<GameSession::Command> rule() const { return rule_; }
+    // Whether the command is one of Expert Mode's.
+    bool needsExpertMode() const;
+    // The action's tooltip: "New (N)", or without a key "Level: Puts the level back to its
+    // default".
+    QString toolTipText() const;
+    // What a screen reader says of the action's control beyond its name: "Starts a new game (N)".
+    QString descriptionText() const;
+
+    // Makes `control` show this action: its tooltip and description, and its enabled state,
+    // which follows the action's. With `named`, the action's text is also the control's name
+    // for a screen reader.
+    void describe(QWidget* control, bool named = true) const;
+
+private:
+    QList<QKeySequence> keys_;
+    QString does_;
+    std::optional<GameSession::Command> rule_;
+};
+
+// One line of the help's list of keys: the keys and what they do, without a stop.
+struct KeyHelp {
+    QString keys;
+    QString text;
+};
+
+// The lines of the help's list of keys: first the nine cells in one line, then every command
+// that has a key, in the order given.
+QList<KeyHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
+                         const QList<CommandAction*>& commands);
