@@ -56,7 +56,10 @@ void MainWindow::createActions() {
                 [this, cell] { game->playCell(cell); });
         addAction(cellActions[size_t(cell)]);
     }
-    const auto command = [this](auto member) { return [this, member] { (game->*member)(); }; };
+    GameSession* session = game;
+    const auto command = [session](void (GameSession::*member)()) {
+        return [session, member] { (session->*member)(); };
+    };
 
     newAction = addCommand("actionNew", QStringLiteral("New"), QStringLiteral("N"),
                            QStringLiteral("Starts a new game"), Command::New,
