@@ -38,6 +38,10 @@ std::string Worded(const Verdict& v, const char* win, const char* draw, const ch
 
 } // namespace
 
+int PerfectMove(const GameState& state) {
+    return BestCell(SolvedCells(state));
+}
+
 std::string VerdictMark(const Verdict& v) {
     return Worded(v, "W", "D", "L");
 }
@@ -54,7 +58,7 @@ PerfectLine BestLine(const GameState& state) {
     const int plies =
         line.result.outcome == Verdict::Outcome::Draw ? DrawnLinePlies : line.result.plies;
     for (int ply = 1; ply <= plies; ++ply) {
-        const int cell = BestCell(SolvedCells(probe));
+        const int cell = PerfectMove(probe);
         line.cells.push_back(cell);
         // Only the last move of a won or lost line completes a figure.
         [[maybe_unused]] const bool won = PlayMove(probe, cell);

@@ -16,6 +16,11 @@ std::string VerdictMark(const Verdict& v);
 // A verdict in words: "win in 13", "draw", "loss in 12".
 std::string VerdictWords(const Verdict& v);
 
+// The cell that perfect play picks in a position in play: the best verdict (the shortest win, the
+// longest loss), the lowest such cell on a tie. The rule set and the requirements are those of
+// SolvedCells.
+int PerfectMove(const GameState& state);
+
 // How many plies the line of a drawn position shows.
 inline constexpr int DrawnLinePlies = 12;
 
