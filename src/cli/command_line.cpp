@@ -112,7 +112,8 @@ const char* const BenchHelp =
     "Analyses a fixed list of positions under both rule sets and prints their\n"
     "total node count ('Nodes searched: N', the engine's signature) and the speed\n"
     "('Nodes/second: R'); the time of each position, of solving the whole game,\n"
-    "and of the perfect-play marks after a move go to standard error.\n";
+    "of the perfect-play marks after a move and of making a puzzle go to standard\n"
+    "error.\n";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);

@@ -183,7 +183,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 // Analyses the fixed benchmark positions; the node total is the engine's signature. Then it
 // solves both rule sets afresh and sets that time beside the first position's, the deepest
-// analysis of the empty board, and times the perfect-play marks of long games.
+// analysis of the empty board, and times the perfect-play marks of long games and the making of
+// puzzles.
 int Bench(Output& out) {
     int64_t nodes = 0;
     double total = 0;
@@ -213,6 +214,11 @@ int Bench(Output& out) {
                  "perfect-play marks after a move: %.5f ms (mean of %d positions, 99 %% within "
                  "%.5f ms)\n",
                  marks.mean * 1e3, marks.positions, marks.most * 1e3);
+    const PuzzleTiming puzzles = TimePuzzleMaking();
+    std::fprintf(stderr,
+                 "making a puzzle: %.4f ms (mean of %d puzzles, 99 %% within %.4f ms), after "
+                 "listing the puzzles of both rule sets once in %.1f ms\n",
+                 puzzles.mean * 1e3, puzzles.puzzles, puzzles.most * 1e3, puzzles.listing * 1e3);
     out.Line("Nodes searched: " + std::to_string(nodes));
     out.Line("Nodes/second: " +
              std::to_string(static_cast<long long>(double(nodes) / std::max(total, 1e-9))));
