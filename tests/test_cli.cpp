@@ -118,7 +118,11 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "--win-in=3",
                                         "--count=2",
                                         "43",
-                                        "--c=1"};
+                                        "--c=1",
+                                        "puzzle",
+                                        "--win-in=4",
+                                        "--win-in=43",
+                                        "--count=99999"};
     std::vector<std::string> args;
     const int count = random.Below(8);
     for (int i = 0; i < count; ++i) {
@@ -1201,8 +1205,9 @@ void TestCli::badInput() {
     QCOMPARE(RefusalFault(Passed(args), RefusalMessage(run.err)), std::string());
 }
 
-// The parser and the position builder take any input: each either refuses it with a message that
-// says what is wrong or builds a position that obeys the game's invariants and is not won.
+// The parser, the position builder and the reader of the puzzles' length and count take any
+// input: each either refuses it with a message that says what is wrong or builds a position that
+// obeys the game's invariants and is not won, or a length and count that the puzzles have.
 void TestCli::randomInputInProcess() {
     SeededRandom random(31337);
     int accepted = 0, refused = 0;
@@ -1210,44 +1215,36 @@ void TestCli::randomInputInProcess() {
         const std::vector<std::string> args = RandomArguments(random);
         std::string error;
         const auto request = ParseCommandLine(args, error);
-        if (!request) {
-            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
-            const std::string fault = RefusalFault(args, error);
-            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
-            ++refused;
-            continue;
-        }
-        QVERIFY(error.empty());
-        if (request->command == CliRequest::Command::Puzzle && !request->help &&
-            !request->version) {
-            const auto set = ReadPuzzleSet(*request, error);
-            if (set) {
-                QVERIFY(set->count >= 1 && set->count <= PuzzleCount(request->ordered, set->plies));
+        if (request) {
+            QVERIFY(error.empty());
+            if (request->help || request->version) continue;
+            bool built = false; // the position, or the puzzles' length and count
+            if (request->command == CliRequest::Command::Puzzle) {
+                const auto set = ReadPuzzleSet(*request, error);
+                QVERIFY(!set || (set->count >= 1 &&
+                                 set->count <= PuzzleCount(request->ordered, set->plies)));
+                built = set.has_value();
+            } else if (request->command == CliRequest::Command::Analyse ||
+                       request->command == CliRequest::Command::Review ||
+                       (request->command == CliRequest::Command::Solve && !request->summary)) {
+                const auto position = BuildPosition(*request, error);
+                if (position) {
+                    QCOMPARE(InvariantFault(*position), std::string());
+                    QVERIFY(!position->GameOver || request->command == CliRequest::Command::Review);
+                }
+                built = position.has_value();
+            } else {
+                continue;
+            }
+            if (built) {
                 ++accepted;
                 continue;
             }
-            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
-            const std::string fault = RefusalFault(args, error);
-            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
-            ++refused;
-            continue;
         }
-        const bool takesPosition =
-            request->command == CliRequest::Command::Analyse ||
-            request->command == CliRequest::Command::Review ||
-            (request->command == CliRequest::Command::Solve && !request->summary);
-        if (request->help || request->version || !takesPosition) continue;
-        const auto position = BuildPosition(*request, error);
-        if (!position) {
-            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
-            const std::string fault = RefusalFault(args, error);
-            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
-            ++refused;
-            continue;
-        }
-        QCOMPARE(InvariantFault(*position), std::string());
-        QVERIFY(!position->GameOver || request->command == CliRequest::Command::Review);
-        ++accepted;
+        QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
+        const std::string fault = RefusalFault(args, error);
+        QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
+        ++refused;
     }
     QVERIFY(accepted > 100 && refused > 1000);
 }
