@@ -1,6 +1,7 @@
 // The command-line analyser as a user runs it: what it prints, and how it refuses bad input.
 
 #include "cli/command_line.h"
+#include "engine/puzzle.h"
 #include "engine/solver.h"
 #include "engine/study.h"
 #include "game/game_text.h"
@@ -9,6 +10,7 @@
 #include "game/random_start.h"
 #include "game/record.h"
 #include "support/test_support.h"
+#include "support/verdicts.h"
 
 #include <QHash>
 #include <QProcess>
@@ -109,7 +111,18 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "morvanel/1 ordered start a3 b3 c3 a2 b2 c2 moves b1 at 2",
                                         "morvanel/1 free moves a3 b3 b2 c3 c1",
                                         "morvanel/1 free moves a2 a2",
-                                        "morvanel/1 free at 3"};
+                                        "morvanel/1 free at 3",
+                                        "puzzle",
+                                        "--win-in",
+                                        "--count",
+                                        "--win-in=3",
+                                        "--count=2",
+                                        "43",
+                                        "--c=1",
+                                        "puzzle",
+                                        "--win-in=4",
+                                        "--win-in=43",
+                                        "--count=99999"};
     std::vector<std::string> args;
     const int count = random.Below(8);
     for (int i = 0; i < count; ++i) {
@@ -135,9 +148,9 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
 
 // The long options and whether each takes a value, as the usage lines give them.
 const std::pair<std::string, bool> LongOptionNames[] = {
-    {"help", false},    {"version", false}, {"ordered", false}, {"level", true}, {"play", false},
-    {"best", false},    {"log", false},     {"start", true},    {"moves", true}, {"seed", true},
-    {"summary", false}, {"game", true},     {"line", false},
+    {"help", false},    {"version", false}, {"ordered", false}, {"level", true},  {"play", false},
+    {"best", false},    {"log", false},     {"start", true},    {"moves", true},  {"seed", true},
+    {"summary", false}, {"game", true},     {"line", false},    {"win-in", true}, {"count", true},
 };
 
 // The options of each command, as the usage lines give them.
@@ -146,6 +159,7 @@ bool CommandTakes(const std::string& command, const std::string& option) {
         {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "game", "seed"}},
         {"solve", {"ordered", "start", "moves", "game", "summary", "line"}},
         {"review", {"ordered", "start", "moves", "game"}},
+        {"puzzle", {"ordered", "win-in", "count", "seed"}},
         {"bench", {}}};
     return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
 }
@@ -225,7 +239,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     };
     const auto isCommand = [](const std::string& word) {
         return word == "analyse" || word == "analyze" || word == "solve" || word == "review" ||
-               word == "bench";
+               word == "puzzle" || word == "bench";
     };
     const auto commandGiven = [&](const std::string& command) {
         return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
@@ -239,7 +253,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         }
         return false;
     };
-    std::string m[3]; // the groups of the pattern that matches
+    std::string m[5]; // the groups of the pattern that matches
     const auto is = [&](const char* pattern) {
         static QHash<QString, QRegularExpression> compiled;
         auto known = compiled.find(pattern);
@@ -247,7 +261,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
             known = compiled.insert(
                 pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
         const QRegularExpressionMatch match = known->match(QString::fromLatin1(message));
-        for (int group = 0; group < 3; ++group)
+        for (int group = 0; group < 5; ++group)
             m[group] = match.captured(group).toLatin1().toStdString();
         return match.hasMatch();
     };
@@ -281,11 +295,11 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
             found |= choices == m[2];
         }
         if (!found) return "lists no ambiguous option's choices";
-    } else if (is("option --(\\w+) is given more than once")) {
+    } else if (is("option --([\\w-]+) is given more than once")) {
         if (spelled(m[1]) < 2) return "the option is not given twice";
-    } else if (is("option --(\\w+) comes before a command")) {
+    } else if (is("option --([\\w-]+) comes before a command")) {
         if (spelled(m[1]) < 1) return "the option is not given";
-    } else if (is("option --(\\w+) means nothing for (\\w+)")) {
+    } else if (is("option --([\\w-]+) means nothing for (\\w+)")) {
         if (spelled(m[1]) < 1 || !commandGiven(m[2]) || CommandTakes(m[2], m[1]))
             return "the command takes the option, or one of them is not given";
     } else if (is("option --(\\w+) takes no value")) {
@@ -303,7 +317,8 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         for (const std::string& arg : args)
             found |= Quoted(arg) == m[1];
         if (!found || !commandGiven(m[2])) return "quotes no argument after a command";
-    } else if (is("missing command \\(analyse, solve, review, bench, --help or --version\\)")) {
+    } else if (is("missing command \\(analyse, solve, review, puzzle, bench, --help or "
+                  "--version\\)")) {
         if (std::any_of(args.begin(), args.end(), isCommand)) return "a command is given";
     } else if (is("option --(best|seed) counts only with --play")) {
         if (spelled(m[1]) < 1 || spelled("play") > 0) return "the option is not given alone";
@@ -315,6 +330,31 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     } else if (is("options --game and --(start|moves|ordered) do not go together: the text "
                   "holds the whole game")) {
         if (spelled("game") < 1 || spelled(m[1]) < 1) return "not both are given";
+    } else if (is("win-in ('.*') is not a puzzle length under the (free|ordered) rules: an odd "
+                  "number from 1 to (\\d+)(.*)")) {
+        const bool ordered = m[2] == "ordered";
+        std::string gaps;
+        for (int plies = 1; plies < LongestPuzzle(ordered); plies += 2)
+            if (PuzzleCount(ordered, plies) == 0)
+                gaps += (gaps.empty() ? " but " : ", ") + std::to_string(plies);
+        bool found = false;
+        for (const std::string& value : values)
+            found |= Quoted(value) == m[1] &&
+                     !(IsWholeNumberIn(value, 1, 99) && PuzzleCount(ordered, std::stoi(value)) > 0);
+        if (!found || spelled("win-in") < 1 || ordered != (spelled("ordered") > 0))
+            return "quotes no length without puzzles that is given, or names other rules";
+        if (m[3] != std::to_string(LongestPuzzle(ordered)) || m[4] != gaps)
+            return "names other lengths than the rule set's";
+    } else if (is("count ('.*') is not a whole number from 1 to (\\d+), the puzzles that win in "
+                  "(\\d+) under the (free|ordered) rules")) {
+        const bool ordered = m[4] == "ordered";
+        const int most = PuzzleCount(ordered, std::stoi(m[3]));
+        bool found = false;
+        for (const std::string& value : values)
+            found |= Quoted(value) == m[1] && !IsWholeNumberIn(value, 1, uint64_t(most));
+        if (!found || spelled("count") < 1 || ordered != (spelled("ordered") > 0) ||
+            (spelled("win-in") < 1 && m[3] != "5") || m[2] != std::to_string(most))
+            return "quotes no bad count that is given, or names another number of puzzles";
     } else if (is("not a game: .+")) {
         if (spelled("game") < 1) return "no game is given";
     } else if (is("level ('.*') is not a whole number from 1 to 20")) {
@@ -394,6 +434,9 @@ private slots:
     void gameTextGivesTheSamePosition_data();
     void gameTextGivesTheSamePosition();
     void randomGamesThroughTheText();
+    void puzzles_data();
+    void puzzles();
+    void puzzleHelpNamesTheLengths();
     void lostOutputIsAnError_data();
     void lostOutputIsAnError();
     void benchSignature();
@@ -532,6 +575,8 @@ void TestCli::helpEverywhere_data() {
         << QStringList{"solve", "--ordered", "-h"} << "usage: morvanel-cli solve";
     QTest::newRow("--help after review, among its options")
         << QStringList{"review", "--game", "x", "--help"} << "usage: morvanel-cli review";
+    QTest::newRow("--help after puzzle, among its options")
+        << QStringList{"puzzle", "--win-in", "4", "--help"} << "usage: morvanel-cli puzzle";
     QTest::newRow("--help after bench")
         << QStringList{"bench", "--help"} << "usage: morvanel-cli bench";
     QTest::newRow("help wins over a bad value")
@@ -851,6 +896,86 @@ void TestCli::randomGamesThroughTheText() {
     QVERIFY(won > 0 && inside > 0 && analysed > 5);
 }
 
+void TestCli::puzzles_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<int>("plies");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("seed"); // empty when the program draws one
+    QTest::newRow("one puzzle that wins in 5 by default")
+        << QStringList{"puzzle", "--seed", "7"} << false << 5 << 1 << "7";
+    QTest::newRow("several under ordered coins")
+        << QStringList{"puzzle", "--ordered", "--win-in", "45", "--count", "4", "--seed", "2"}
+        << true << 45 << 4 << "2";
+    QTest::newRow("wins at once, values after equals signs")
+        << QStringList{"puzzle", "--win-in=1", "--count=3", "--seed=0"} << false << 1 << 3 << "0";
+    QTest::newRow("every puzzle of a length")
+        << QStringList{"puzzle", "--win-in", "17", "--count", "48", "--seed", "5"} << false << 17
+        << 48 << "5";
+    QTest::newRow("a seed drawn by the program")
+        << QStringList{"puzzle", "--win-in", "9", "--count", "2"} << false << 9 << 2 << "";
+}
+
+// puzzle prints the core's puzzles of the seed, three lines each: the game as the window copies
+// it, whose position wins in the given length, the length, and the line that perfect play
+// follows from there.
+void TestCli::puzzles() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, ordered);
+    QFETCH(int, plies);
+    QFETCH(int, count);
+    QFETCH(QString, seed);
+    const Run run = RunCli(args);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 3 * count + 1);
+    QSet<QString> games;
+    for (int at = 0; at < 3 * count; at += 3) {
+        QVERIFY2(lines[at].startsWith("game "), qPrintable(lines[at]));
+        const std::string text = lines[at].mid(5).toStdString();
+        std::string why;
+        const std::optional<GameState> s = GameFromText(text, StartUpState(), why);
+        QVERIFY2(s && !s->GameOver && s->OrderedCoins == ordered, why.c_str());
+        QCOMPARE(GameText(*s, why).value_or(why), text);
+        const PerfectLine line = BestLine(*s);
+        QCOMPARE(line.result, Win(plies));
+        QString solution = "solution";
+        for (const int cell : line.cells)
+            solution += ' ' + QString::fromStdString(CellName(cell));
+        QCOMPARE(lines[at + 1], QString("win-in %1").arg(plies));
+        QCOMPARE(lines[at + 2], solution);
+        games << lines[at];
+    }
+    QCOMPARE(games.size(), count);
+    if (seed.isEmpty()) return;
+
+    SeededRandom random(seed.toULongLong());
+    QStringList made;
+    for (const Puzzle& puzzle : MakePuzzles(ordered, plies, count, random)) {
+        std::string why;
+        made << "game " + QString::fromStdString(
+                              GameText(SetUpPuzzle(puzzle, StartUpState()), why).value_or(why));
+    }
+    for (int at = 0; at < count; ++at)
+        QCOMPARE(lines[3 * at], made[at]);
+}
+
+// The help of puzzle names the lengths that a refusal names.
+void TestCli::puzzleHelpNamesTheLengths() {
+    const QString help = RunCli({"puzzle", "--help"}).out.simplified();
+    for (const bool ordered : {false, true}) {
+        QStringList args = {"puzzle", "--win-in", "2"};
+        if (ordered) args << "--ordered";
+        const QString refusal = QString::fromStdString(RefusalMessage(RunCli(args).err));
+        const QString lengths = refusal.section("an odd number from ", 1);
+        QVERIFY2(!lengths.isEmpty(), qPrintable(refusal));
+        const QString named =
+            lengths + (ordered ? " under the ordered rules" : " under the free rules");
+        QVERIFY2(help.contains(named), qPrintable(named));
+    }
+}
+
 void TestCli::lostOutputIsAnError_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("closed"); // standard output closed rather than a full disk
@@ -858,6 +983,7 @@ void TestCli::lostOutputIsAnError_data() {
                                          {"analyse", "--play", "--log", "--level", "2"},
                                          {"solve"},
                                          {"solve", "--summary"},
+                                         {"puzzle", "--count", "3"},
                                          {"--help"},
                                          {"--version"}};
     for (const QStringList& args : commands) {
@@ -1032,6 +1158,39 @@ void TestCli::badInput_data() {
     QTest::newRow("a won game to solve")
         << QStringList{"solve", "--line", "--game", "morvanel/1 ordered moves a3 b2 a2 b3 a1"}
         << "already won by Blue; there is nothing to analyse";
+
+    // A puzzle's length must be one that the rule set has puzzles of, its count within them.
+    QTest::newRow("a puzzle of an even length")
+        << QStringList{"puzzle", "--win-in", "4"} << "win-in '4' is not a puzzle length";
+    QTest::newRow("a puzzle of no length")
+        << QStringList{"puzzle", "--win-in=0"} << "win-in '0' is not a puzzle length";
+    QTest::newRow("a puzzle longer than the free rules have")
+        << QStringList{"puzzle", "--win-in", "19"} << "under the free rules: an odd number from 1";
+    QTest::newRow("a length that the ordered rules have no puzzle of")
+        << QStringList{"puzzle", "--win-in", "43", "--ordered"} << "under the ordered rules";
+    QTest::newRow("a length that is not a number")
+        << QStringList{"puzzle", "--win-in", "five"} << "win-in 'five'";
+    QTest::newRow("a length missing") << QStringList{"puzzle", "--win-in"} << "missing value";
+    QTest::newRow("no puzzles at all")
+        << QStringList{"puzzle", "--count", "0"} << "count '0' is not a whole number from 1";
+    QTest::newRow("a count that is not a number")
+        << QStringList{"puzzle", "--count", "2x"} << "count '2x'";
+    QTest::newRow("one puzzle more than the length has")
+        << QStringList{"puzzle", "--win-in", "17", "--count", "49"}
+        << "count '49' is not a whole number from 1 to 48, the puzzles that win in 17 under the "
+           "free rules";
+    QTest::newRow("a count given twice")
+        << QStringList{"puzzle", "--count", "1", "--count=2"} << "--count is given more";
+    for (const char* option : {"--level=5", "--play", "--best", "--log", "--summary", "--line",
+                               "--start=a3 b3 c3 a2 b2 c2", "--moves=b2", "--game=x"}) {
+        const QString name = QString(option).section('=', 0, 0);
+        QTest::addRow("puzzle with %s", qPrintable(name))
+            << QStringList{"puzzle", option} << name + " means nothing for puzzle";
+    }
+    QTest::newRow("a puzzle length for solve")
+        << QStringList{"solve", "--win-in", "3"} << "--win-in means nothing for solve";
+    QTest::newRow("a count for analyse")
+        << QStringList{"analyse", "--count", "3"} << "--count means nothing for analyse";
 }
 
 void TestCli::badInput() {
@@ -1046,8 +1205,9 @@ void TestCli::badInput() {
     QCOMPARE(RefusalFault(Passed(args), RefusalMessage(run.err)), std::string());
 }
 
-// The parser and the position builder take any input: each either refuses it with a message that
-// says what is wrong or builds a position that obeys the game's invariants and is not won.
+// The parser, the position builder and the reader of the puzzles' length and count take any
+// input: each either refuses it with a message that says what is wrong or builds a position that
+// obeys the game's invariants and is not won, or a length and count that the puzzles have.
 void TestCli::randomInputInProcess() {
     SeededRandom random(31337);
     int accepted = 0, refused = 0;
@@ -1055,30 +1215,36 @@ void TestCli::randomInputInProcess() {
         const std::vector<std::string> args = RandomArguments(random);
         std::string error;
         const auto request = ParseCommandLine(args, error);
-        if (!request) {
-            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
-            const std::string fault = RefusalFault(args, error);
-            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
-            ++refused;
-            continue;
+        if (request) {
+            QVERIFY(error.empty());
+            if (request->help || request->version) continue;
+            bool built = false; // the position, or the puzzles' length and count
+            if (request->command == CliRequest::Command::Puzzle) {
+                const auto set = ReadPuzzleSet(*request, error);
+                QVERIFY(!set || (set->count >= 1 &&
+                                 set->count <= PuzzleCount(request->ordered, set->plies)));
+                built = set.has_value();
+            } else if (request->command == CliRequest::Command::Analyse ||
+                       request->command == CliRequest::Command::Review ||
+                       (request->command == CliRequest::Command::Solve && !request->summary)) {
+                const auto position = BuildPosition(*request, error);
+                if (position) {
+                    QCOMPARE(InvariantFault(*position), std::string());
+                    QVERIFY(!position->GameOver || request->command == CliRequest::Command::Review);
+                }
+                built = position.has_value();
+            } else {
+                continue;
+            }
+            if (built) {
+                ++accepted;
+                continue;
+            }
         }
-        QVERIFY(error.empty());
-        const bool takesPosition =
-            request->command == CliRequest::Command::Analyse ||
-            request->command == CliRequest::Command::Review ||
-            (request->command == CliRequest::Command::Solve && !request->summary);
-        if (request->help || request->version || !takesPosition) continue;
-        const auto position = BuildPosition(*request, error);
-        if (!position) {
-            QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
-            const std::string fault = RefusalFault(args, error);
-            QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
-            ++refused;
-            continue;
-        }
-        QCOMPARE(InvariantFault(*position), std::string());
-        QVERIFY(!position->GameOver || request->command == CliRequest::Command::Review);
-        ++accepted;
+        QVERIFY(!error.empty() && error.find('\n') == std::string::npos);
+        const std::string fault = RefusalFault(args, error);
+        QVERIFY2(fault.empty(), (Listed(args) + ": " + error + ": " + fault).c_str());
+        ++refused;
     }
     QVERIFY(accepted > 100 && refused > 1000);
 }

@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include "command_line.h"
+#include "engine/puzzle.h"
 #include "engine/solver.h"
 #include "game/moves.h"
 #include "game/random_source.h"
@@ -81,6 +82,39 @@ MarksTiming TimePerfectPlayMarks() {
     }
     MarksTiming timing;
     timing.positions = int(times.size());
+    timing.mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    const auto most = times.begin() + long(times.size() * 99 / 100);
+    std::nth_element(times.begin(), most, times.end());
+    timing.most = *most;
+    return timing;
+}
+
+PuzzleTiming TimePuzzleMaking() {
+    constexpr uint64_t Seeds = 20;
+    PuzzleTiming timing;
+    Solution(false);
+    Solution(true);
+    const auto listed = std::chrono::steady_clock::now();
+    const std::vector<int> lengths[2] = {PuzzleLengths(false), PuzzleLengths(true)};
+    timing.listing =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - listed).count();
+    std::vector<double> times;
+    const GameState start = StartUpState();
+    for (const bool ordered : {false, true}) {
+        for (const int plies : lengths[ordered ? 1 : 0]) {
+            for (uint64_t seed = 1; seed <= Seeds; ++seed) {
+                SeededRandom random(seed);
+                const auto started = std::chrono::steady_clock::now();
+                [[maybe_unused]] const GameState state =
+                    SetUpPuzzle(MakePuzzle(ordered, plies, random), start);
+                const std::chrono::duration<double> took =
+                    std::chrono::steady_clock::now() - started;
+                assert(!state.GameOver);
+                times.push_back(took.count());
+            }
+        }
+    }
+    timing.puzzles = int(times.size());
     timing.mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
     const auto most = times.begin() + long(times.size() * 99 / 100);
     std::nth_element(times.begin(), most, times.end());

@@ -28,3 +28,16 @@ struct MarksTiming {
 // every move, on each position of a few long seeded games (random moves that do not win) under
 // both rule sets.
 MarksTiming TimePerfectPlayMarks();
+
+// What a puzzle costs: listing a rule set's puzzles once, then making each.
+struct PuzzleTiming {
+    double listing = 0; // seconds: the puzzle lists of both rule sets, once they are solved
+    int puzzles = 0;
+    double mean = 0; // seconds
+    double most = 0; // seconds: 99 % of the puzzles take no longer
+};
+
+// Solves both rule sets, times the listing of their puzzles, then times MakePuzzle and
+// SetUpPuzzle, as the window sets a puzzle up, for twenty seeds of every length of both rule
+// sets.
+PuzzleTiming TimePuzzleMaking();

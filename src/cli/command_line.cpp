@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "engine/puzzle.h"
 #include "game/game_text.h"
 #include "game/quoted.h"
 
@@ -20,6 +21,7 @@ const char* const GeneralHelp =
     "       morvanel-cli solve --summary [--ordered]\n"
     "       morvanel-cli review [--ordered] [--start \"C1 ... C6\"]\n"
     "                           [--moves \"CELL ...\"] [--game TEXT]\n"
+    "       morvanel-cli puzzle [--ordered] [--win-in N] [--seed S] [--count K]\n"
     "       morvanel-cli bench\n"
     "       morvanel-cli -h | --help | -V | --version\n"
     "\n"
@@ -27,6 +29,7 @@ const char* const GeneralHelp =
     "  analyse (or analyze)  the computer's analysis of every cell, to a level\n"
     "  solve                 the perfect-play verdict of every cell\n"
     "  review                the moves of a game that perfect play would not make\n"
+    "  puzzle                positions where only one cell wins fastest\n"
     "  bench                 the engine's benchmark\n"
     "'morvanel-cli COMMAND --help' tells more of a command.\n";
 
@@ -87,13 +90,30 @@ const std::string ReviewHelp =
                 "inaccuracies' and Red's. A won game is reviewed too.\n") +
     PositionHelp;
 
+const char* const PuzzleHelp =
+    "usage: morvanel-cli puzzle [--ordered] [--win-in N] [--seed S] [--count K]\n"
+    "\n"
+    "Makes puzzles from the solved game: positions reached in play where the side\n"
+    "to move wins in exactly N plies and only one cell wins that fast. Three lines\n"
+    "a puzzle: 'game TEXT', the game that leads there as the window copies it (from\n"
+    "the empty board, or from a start of six coins); 'win-in N'; 'solution CELL ...',\n"
+    "the N plies of the solved line (the fastest win at every move of the side to\n"
+    "move, the longest defence at the other side's, the lowest cell on a tie).\n"
+    "  --ordered      the Ordered Coins rules (only 1-3-5 or 2-4-6 in order win)\n"
+    "  --win-in N     the length of the win, an odd number of plies (default 5):\n"
+    "                 1 to 17 under the free rules, 1 to 47 but 43 under the\n"
+    "                 ordered rules\n"
+    "  --count K      how many different puzzles (default 1)\n"
+    "  --seed S       fixes the draw; the same seed gives the same puzzles\n";
+
 const char* const BenchHelp =
     "usage: morvanel-cli bench\n"
     "\n"
     "Analyses a fixed list of positions under both rule sets and prints their\n"
     "total node count ('Nodes searched: N', the engine's signature) and the speed\n"
     "('Nodes/second: R'); the time of each position, of solving the whole game,\n"
-    "and of the perfect-play marks after a move go to standard error.\n";
+    "of the perfect-play marks after a move and of making a puzzle go to standard\n"
+    "error.\n";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -122,6 +142,8 @@ enum Option {
     Summary,
     Game,
     Line,
+    WinIn,
+    Count,
     OptionEnd,
 };
 
@@ -132,7 +154,8 @@ const option LongOptions[] = {
     {"log", no_argument, nullptr, Log},           {"start", required_argument, nullptr, Start},
     {"moves", required_argument, nullptr, Moves}, {"seed", required_argument, nullptr, Seed},
     {"summary", no_argument, nullptr, Summary},   {"game", required_argument, nullptr, Game},
-    {"line", no_argument, nullptr, Line},         {nullptr, 0, nullptr, 0},
+    {"line", no_argument, nullptr, Line},         {"win-in", required_argument, nullptr, WinIn},
+    {"count", required_argument, nullptr, Count}, {nullptr, 0, nullptr, 0},
 };
 
 // Stop at the first argument that is not an option; report a missing value as ':'.
@@ -152,6 +175,8 @@ const char* CommandName(CliRequest::Command command) {
         return "solve";
     case CliRequest::Command::Review:
         return "review";
+    case CliRequest::Command::Puzzle:
+        return "puzzle";
     case CliRequest::Command::Bench:
         return "bench";
     default:
@@ -168,6 +193,8 @@ bool Takes(CliRequest::Command command, int id) {
         return position || id == Summary || id == Line;
     case CliRequest::Command::Review:
         return position;
+    case CliRequest::Command::Puzzle:
+        return id == Ordered || id == WinIn || id == Count || id == Seed;
     default:
         return false;
     }
@@ -177,6 +204,7 @@ std::optional<CliRequest::Command> CommandOf(const std::string& word) {
     if (word == "analyse" || word == "analyze") return CliRequest::Command::Analyse;
     if (word == "solve") return CliRequest::Command::Solve;
     if (word == "review") return CliRequest::Command::Review;
+    if (word == "puzzle") return CliRequest::Command::Puzzle;
     if (word == "bench") return CliRequest::Command::Bench;
     return std::nullopt;
 }
@@ -288,6 +316,12 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
             case Game:
                 request.game = value;
                 break;
+            case WinIn:
+                request.winIn = value;
+                break;
+            case Count:
+                request.count = value;
+                break;
             }
         }
     }
@@ -326,10 +360,10 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
     if (request.help || request.version) return request;
     if (fault.empty()) {
         if (request.command == CliRequest::Command::None)
-            fault = "missing command (analyse, solve, review, bench, --help or --version)";
+            fault = "missing command (analyse, solve, review, puzzle, bench, --help or --version)";
         else if (request.best && !request.play)
             fault = "option --best counts only with --play";
-        else if (request.seed && !request.play)
+        else if (request.seed && !request.play && request.command == CliRequest::Command::Analyse)
             fault = "option --seed counts only with --play";
         else if (request.summary && (request.start || request.moves || request.game))
             fault = "option --summary takes no position: leave out --start, --moves and --game";
@@ -357,6 +391,8 @@ const char* CliHelp(CliRequest::Command command) {
         return SolveHelp.c_str();
     case CliRequest::Command::Review:
         return ReviewHelp.c_str();
+    case CliRequest::Command::Puzzle:
+        return PuzzleHelp;
     case CliRequest::Command::Bench:
         return BenchHelp;
     default:
@@ -383,4 +419,32 @@ std::optional<GameState> BuildPosition(const CliRequest& request, std::string& e
         return std::nullopt;
     }
     return state;
+}
+
+std::optional<PuzzleSet> ReadPuzzleSet(const CliRequest& request, std::string& error) {
+    const bool ordered = request.ordered;
+    const std::string rules = ordered ? "under the ordered rules" : "under the free rules";
+    PuzzleSet set;
+    if (request.winIn &&
+        (!ParseWhole(*request.winIn, set.plies) || PuzzleCount(ordered, set.plies) == 0)) {
+        // The odd lengths that have no puzzle, below the longest.
+        std::string gaps;
+        const std::vector<int> lengths = PuzzleLengths(ordered);
+        for (int plies = 1; plies < lengths.back(); plies += 2) {
+            if (std::binary_search(lengths.begin(), lengths.end(), plies)) continue;
+            gaps += (gaps.empty() ? " but " : ", ") + std::to_string(plies);
+        }
+        error = "win-in " + Quoted(*request.winIn) + " is not a puzzle length " + rules +
+                ": an odd number from 1 to " + std::to_string(lengths.back()) + gaps;
+        return std::nullopt;
+    }
+    const int most = PuzzleCount(ordered, set.plies);
+    if (request.count &&
+        (!ParseWhole(*request.count, set.count) || set.count < 1 || set.count > most)) {
+        error = "count " + Quoted(*request.count) + " is not a whole number from 1 to " +
+                std::to_string(most) + ", the puzzles that win in " + std::to_string(set.plies) +
+                " " + rules;
+        return std::nullopt;
+    }
+    return set;
 }

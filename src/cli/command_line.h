@@ -9,7 +9,7 @@
 
 // What one run of morvanel-cli was asked to do.
 struct CliRequest {
-    enum class Command { None, Analyse, Solve, Review, Bench };
+    enum class Command { None, Analyse, Solve, Review, Puzzle, Bench };
     Command command = Command::None;
     bool help = false;    // -h, --help: the help of the command, or the general one
     bool version = false; // -V, --version
@@ -23,7 +23,9 @@ struct CliRequest {
     std::optional<uint64_t> seed;
     std::optional<std::string> start;
     std::optional<std::string> moves;
-    std::optional<std::string> game; // the game as text, morvanel/1 ...
+    std::optional<std::string> game;  // the game as text, morvanel/1 ...
+    std::optional<std::string> winIn; // the puzzles' length as given, read by ReadPuzzleSet
+    std::optional<std::string> count; // how many puzzles, as given
 };
 
 // Reads the arguments after the program name, GNU style: a command, then its options, each long
@@ -40,6 +42,18 @@ std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
 // to play) followed by the listed moves. Refuses what BuildGame refuses, with its reason, and a
 // position that is won already unless the game is to be reviewed.
 std::optional<GameState> BuildPosition(const CliRequest& request, std::string& error);
+
+// The length and the number of the puzzles that `puzzle` makes.
+struct PuzzleSet {
+    int plies = 5;
+    int count = 1;
+};
+
+// Reads --win-in (5 when absent) and --count (1) against the puzzles of the rule set: the length
+// must be one that the rule set has puzzles of, the count a whole number from 1 to their number.
+// Refuses anything else with a one-line reason that names what is possible. The first call of a
+// rule set solves it.
+std::optional<PuzzleSet> ReadPuzzleSet(const CliRequest& request, std::string& error);
 
 // The help text of a command, or the general one for Command::None.
 const char* CliHelp(CliRequest::Command command);

@@ -1,12 +1,14 @@
 // morvanel-cli: analyses, solves or reviews one game with the game's engine and prints what it
-// found.
+// found, or makes puzzles from the solved game.
 
 #include "bench.h"
 #include "command_line.h"
 #include "engine/analysis.h"
 #include "engine/choice.h"
+#include "engine/puzzle.h"
 #include "engine/solver.h"
 #include "engine/study.h"
+#include "game/game_text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -152,13 +154,37 @@ int Review(const CliRequest& request, Output& out) {
     return 0;
 }
 
+// Puzzles of the rule set, three lines each: the game that leads there, the length of the win and
+// the solved line.
+int MakePuzzleList(const CliRequest& request, Output& out) {
+    std::string error;
+    const auto set = ReadPuzzleSet(request, error);
+    if (!set) {
+        Refuse(error);
+        return 2;
+    }
+    SeededRandom random(request.seed ? *request.seed : std::random_device{}());
+    for (const Puzzle& puzzle : MakePuzzles(request.ordered, set->plies, set->count, random)) {
+        std::string why;
+        const std::optional<std::string> game = GameText(SetUpPuzzle(puzzle, StartUpState()), why);
+        std::string solution = "solution";
+        for (const int cell : puzzle.solution)
+            solution += ' ' + CellName(cell);
+        out.Line("game " + game.value_or(why));
+        out.Line("win-in " + std::to_string(puzzle.plies));
+        out.Line(solution);
+    }
+    return 0;
+}
+
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // Analyses the fixed benchmark positions; the node total is the engine's signature. Then it
 // solves both rule sets afresh and sets that time beside the first position's, the deepest
-// analysis of the empty board, and times the perfect-play marks of long games.
+// analysis of the empty board, and times the perfect-play marks of long games and the making of
+// puzzles.
 int Bench(Output& out) {
     int64_t nodes = 0;
     double total = 0;
@@ -188,6 +214,11 @@ int Bench(Output& out) {
                  "perfect-play marks after a move: %.5f ms (mean of %d positions, 99 %% within "
                  "%.5f ms)\n",
                  marks.mean * 1e3, marks.positions, marks.most * 1e3);
+    const PuzzleTiming puzzles = TimePuzzleMaking();
+    std::fprintf(stderr,
+                 "making a puzzle: %.4f ms (mean of %d puzzles, 99 %% within %.4f ms), after "
+                 "listing the puzzles of both rule sets once in %.1f ms\n",
+                 puzzles.mean * 1e3, puzzles.puzzles, puzzles.most * 1e3, puzzles.listing * 1e3);
     out.Line("Nodes searched: " + std::to_string(nodes));
     out.Line("Nodes/second: " +
              std::to_string(static_cast<long long>(double(nodes) / std::max(total, 1e-9))));
@@ -228,6 +259,8 @@ int main(int argc, char** argv) {
         status = Solve(*request, out);
     } else if (request->command == CliRequest::Command::Review) {
         status = Review(*request, out);
+    } else if (request->command == CliRequest::Command::Puzzle) {
+        status = MakePuzzleList(*request, out);
     } else {
         status = Bench(out);
     }

@@ -26,6 +26,10 @@ std::string Counted(int count, const char* one, const char* many) {
 
 } // namespace
 
+int PerfectMove(const GameState& state) {
+    return BestCell(SolvedCells(state));
+}
+
 PerfectLine BestLine(const GameState& state) {
     assert(!state.GameOver);
     PerfectLine line;
@@ -34,7 +38,7 @@ PerfectLine BestLine(const GameState& state) {
     const int plies =
         line.result.outcome == Verdict::Outcome::Draw ? DrawnLinePlies : line.result.plies;
     for (int ply = 1; ply <= plies; ++ply) {
-        const int cell = BestCell(SolvedCells(probe));
+        const int cell = PerfectMove(probe);
         line.cells.push_back(cell);
         // Only the last move of a won or lost line completes a figure.
         [[maybe_unused]] const bool won = PlayMove(probe, cell);

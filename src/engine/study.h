@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+// The cell that perfect play picks in a position in play: the best verdict (the shortest win, the
+// longest loss), the lowest such cell on a tie. The rule set and the requirements are those of
+// SolvedCells.
+int PerfectMove(const GameState& state);
+
 // How many plies the line of a drawn position shows.
 inline constexpr int DrawnLinePlies = 12;
 
