@@ -1,6 +1,7 @@
 // The game session without a window: command sequences as a player gives them, and what the
 // session then shows and tells.
 
+#include "engine/puzzle.h"
 #include "engine/study.h"
 #include "game/game_text.h"
 #include "game/win.h"
@@ -99,7 +100,7 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
         {"forward", &GameSession::stepForward}, {"start", &GameSession::stepToStart},
         {"end", &GameSession::stepToEnd},       {"perfect", &GameSession::writePerfectPlay},
         {"clearlog", &GameSession::clearLog},   {"levellabel", &GameSession::resetLevel},
-        {"review", &GameSession::reviewGame}};
+        {"review", &GameSession::reviewGame},   {"puzzle", &GameSession::startPuzzle}};
     for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
         if (word == "|") {
             listener.events.clear();
@@ -166,6 +167,10 @@ private slots:
     void perfectPlayFollowsThePosition();
     void reviewOfTheRecord();
     void copyAndPaste();
+    void puzzles_data();
+    void puzzles();
+    void puzzleEndsWithoutAVerdict_data();
+    void puzzleEndsWithoutAVerdict();
     void narration_data();
     void narration();
     void boardInWords();
@@ -428,6 +433,7 @@ void TestSession::commandsKeepTheirRule_data() {
         {"the review", C::ReviewGame},
         {"the game copied", C::CopyGame},
         {"a game pasted", C::PasteGame},
+        {"a puzzle", C::Puzzle},
     };
     for (const auto& [name, command] : rows)
         QTest::newRow(name) << command;
@@ -484,6 +490,8 @@ void TestSession::commandsKeepTheirRule() {
             return void(session.copyGame());
         case C::PasteGame:
             return session.pasteGame("morvanel/1 ordered moves c1");
+        case C::Puzzle:
+            return session.startPuzzle();
         default:
             QFAIL("a command without a rule to keep");
         }
@@ -656,6 +664,101 @@ void TestSession::copyAndPaste() {
     QVERIFY(!session.copyGame());
     session.pasteGame("morvanel/1 ordered");
     QVERIFY(!session.state().OrderedCoins); // an expert's tool
+}
+
+void TestSession::puzzles_data() {
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<bool>("setup");
+    QTest::newRow("free rules") << false << false;
+    QTest::newRow("ordered coins, in Setup Mode") << true << true;
+}
+
+// T sets up a puzzle that wins in 3, whose solved line the computer's longest defence follows
+// until the winning move solves it; the next puzzle wins in 5, and a move that lets the fastest
+// win go fails it after the computer's answer, which brings the length back to 3.
+void TestSession::puzzles() {
+    QFETCH(bool, ordered);
+    QFETCH(bool, setup);
+    GameSession session(uint64_t(77));
+    Listener listener(session);
+    Run(session, listener, "+expert level=1 p +analyze");
+    session.setOption(GameSession::Option::OrderedCoins, ordered);
+    if (setup) Run(session, listener, "+setup");
+    QCOMPARE(session.nextPuzzlePlies(), 3);
+
+    Run(session, listener, "puzzle");
+    const GameState start = session.state();
+    QCOMPARE(session.puzzlePlies(), std::optional<int>(3));
+    QCOMPARE(start.OrderedCoins, ordered);
+    QCOMPARE(InvariantFault(start), std::string());
+    QCOMPARE(SolvedValue(start), (Verdict{Verdict::Outcome::Win, 3}));
+    QVERIFY(!session.showsPerfectPlay() && !start.AnalyzeMode); // no mark gives it away
+    QCOMPARE(listener.log, QStringList{QString("Puzzle: %1 to move wins in 3.")
+                                           .arg(QLatin1String(SideName(start.SideToMove)))});
+    // The record starts at the puzzle's game: it reads back to the same position.
+    std::string why;
+    const auto copied = GameFromText(session.copyGame().value_or("").toStdString(), start, why);
+    QVERIFY2(copied, why.c_str());
+    QCOMPARE(copied->CoinPos, start.CoinPos);
+
+    const PerfectLine line = BestLine(start);
+    session.playCell(line.cells[0]);
+    QCOMPARE(session.state().CoinPos[start.NextCoin], line.cells[0]);
+    QCOMPARE(session.state().CoinPos[NextInCycle(start.NextCoin)], line.cells[1]);
+    QCOMPARE(session.state().MoveNo, start.MoveNo + 2);
+    session.playCell(line.cells[2]);
+    QVERIFY(session.state().GameOver);
+    QCOMPARE(listener.log.last(), QString("Puzzle solved in 3."));
+    QCOMPARE(session.puzzlePlies(), std::nullopt);
+    QCOMPARE(session.nextPuzzlePlies(), 5);
+
+    Run(session, listener, "puzzle");
+    QCOMPARE(session.puzzlePlies(), std::optional<int>(5));
+    const GameState five = session.state();
+    const auto verdicts = SolvedCells(five);
+    const Verdict best = SolvedValue(five);
+    int wrong = 0;
+    while (!verdicts[size_t(wrong)] || *verdicts[size_t(wrong)] == best)
+        ++wrong;
+    const Verdict played = *verdicts[size_t(wrong)];
+    session.playCell(wrong);
+    QCOMPARE(session.state().MoveNo, five.MoveNo + 2); // the computer answered
+    const QString cell = QString::fromStdString(CellName(wrong));
+    const QString missed = played.outcome == Verdict::Outcome::Win
+                               ? QString("%1 wins only in %2").arg(cell).arg(played.plies)
+                               : QString("%1 lets the win go (%2)")
+                                     .arg(cell, QString::fromStdString(VerdictWords(played)));
+    QCOMPARE(listener.log.last(),
+             QString("Puzzle failed: %1; %2 won in 5.")
+                 .arg(missed, QString::fromStdString(CellName(PerfectMove(five)))));
+    QCOMPARE(session.puzzlePlies(), std::nullopt);
+    QCOMPARE(session.nextPuzzlePlies(), 3);
+    // The game goes on as any game, and < steps back to try again.
+    Run(session, listener, "back back");
+    QCOMPARE(session.state().CoinPos, five.CoinPos);
+}
+
+void TestSession::puzzleEndsWithoutAVerdict_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << "new";
+    QTest::newRow("Random") << "random";
+    QTest::newRow("a change of the rules") << "+ordered";
+    QTest::newRow("a step back") << "back";
+    QTest::newRow("Move") << "move";
+    QTest::newRow("Expert Mode off") << "-expert";
+}
+
+void TestSession::puzzleEndsWithoutAVerdict() {
+    QFETCH(QString, command);
+    Played game;
+    Run(game.session, game.listener, "+expert level=1 puzzle");
+    QVERIFY(game.session.puzzlePlies());
+    Run(game.session, game.listener, command);
+    QCOMPARE(game.session.puzzlePlies(), std::nullopt);
+    QCOMPARE(game.session.nextPuzzlePlies(), 3);
+    for (const QString& line : game.listener.log)
+        QVERIFY2(!line.startsWith("Puzzle solved") && !line.startsWith("Puzzle failed"),
+                 qPrintable(line));
 }
 
 void TestSession::narration_data() {

@@ -655,6 +655,7 @@ void TestWindow::keys_data() {
     row("S writes the perfect-play verdict and the best line", inside, Qt::Key_S, "perfect play");
     row("P shows the verdicts on the board", inside, Qt::Key_P, "verdicts");
     row("V writes the review of the record", inside, Qt::Key_V, "review");
+    row("T sets up a puzzle", inside, Qt::Key_T, "puzzle");
     row("Ctrl+C copies the game", inside, Qt::Key_C, "copies", Qt::ControlModifier);
     row("Ctrl+V reads a game", inside, Qt::Key_V, "pastes", Qt::ControlModifier);
     row("Ctrl+Q closes the window", inside, Qt::Key_Q, "closes", Qt::ControlModifier);
@@ -680,6 +681,7 @@ void TestWindow::keys_data() {
     row("novice: S is for experts", novice, Qt::Key_S, "nothing");
     row("novice: P is for experts", novice, Qt::Key_P, "nothing");
     row("novice: V is for experts", novice, Qt::Key_V, "nothing");
+    row("novice: T is for experts", novice, Qt::Key_T, "nothing");
     row("novice: Ctrl+C copies no game", novice, Qt::Key_C, "nothing", Qt::ControlModifier);
     row("novice: Ctrl+V reads no game", novice, Qt::Key_V, "nothing", Qt::ControlModifier);
     row("novice: N still starts a new game", novice, Qt::Key_N, "new game");
@@ -797,6 +799,10 @@ void TestWindow::keys() {
         QVERIFY(win.w.session().showsPerfectPlay());
         QVERIFY(win.w.findChild<QAction*>("actionPerfectPlayOnBoard")->isChecked());
         QCOMPARE(win.captions(), captions);
+    } else if (effect == "puzzle") {
+        QCOMPARE(win.w.session().puzzlePlies(), std::optional<int>(3));
+        QVERIFY(win.logLines().last().startsWith("Puzzle: "));
+        QCOMPARE(InvariantFault(after), std::string());
     } else if (effect == "review") {
         QVERIFY(win.logLines().size() >= log.size() + 2);
         QVERIFY(win.logLines().last().startsWith("Red: "));

@@ -95,6 +95,7 @@ private:
             {"P", {Qt::Key_P, Qt::NoModifier}},
             {"P", {Qt::Key_P, Qt::NoModifier}},
             {"V", {Qt::Key_V, Qt::NoModifier}},
+            {"T", {Qt::Key_T, Qt::NoModifier}},
             {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}},
             {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},
             {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},

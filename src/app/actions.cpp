@@ -124,6 +124,10 @@ void MainWindow::createActions() {
     addCommand("actionReview", QStringLiteral("Review"), QStringLiteral("V"),
                QStringLiteral("Writes the review of the game's mistakes into the log"),
                Command::ReviewGame, command(&GameSession::reviewGame));
+    addCommand("actionPuzzle", QStringLiteral("Puzzle"), QStringLiteral("T"),
+               QStringLiteral("Sets up a position where the side to move wins and only one "
+                              "move wins fastest; you play that side"),
+               Command::Puzzle, command(&GameSession::startPuzzle));
     addCommand("actionCopy", QStringLiteral("Copy"), QStringLiteral("Ctrl+C"),
                QStringLiteral("Copies the log's selection, or else in Expert Mode the game as "
                               "text"),

@@ -5,6 +5,7 @@
 
 #include "engine/analysis.h"
 #include "engine/choice.h"
+#include "engine/puzzle.h"
 #include "engine/solver.h"
 #include "engine/study.h"
 #include "game/game_text.h"
@@ -174,6 +175,8 @@ void GameSession::playCell(int cell) {
         clearMarks();
         if (game.GameOver || BoardAt(game, cell) != 0) {
             emit cellRefused(cell);
+        } else if (puzzle) {
+            puzzleMove(cell);
         } else {
             wholeMove(cell, false);
             if (!game.GameOver) {
@@ -202,8 +205,72 @@ void GameSession::think(bool play) {
     if (game.AnalyzeMode) showEvaluation();
 }
 
+// A move of the puzzle's side is judged before it is played. The computer answers every move
+// but the winning one with the longest defence, whatever its level, "Best Move" and "Setup
+// Mode" say; a move that lets the fastest win go ends the puzzle once the answer is on the
+// board, so that the verdict is the log's last line.
+void GameSession::puzzleMove(int cell) {
+    const PuzzleMove judged = JudgePuzzleMove(game, cell);
+    wholeMove(cell, false);
+    if (judged.result == PuzzleMove::Result::Solved) {
+        tell(QStringLiteral("Puzzle solved in %1.").arg(puzzle->plies));
+        endPuzzle(true);
+        return;
+    }
+    if (!game.GameOver) {
+        const int defence = PerfectMove(game);
+        addLog(QString::fromStdString(MoveLine(game, defence, false)));
+        wholeMove(defence, true);
+        if (game.AnalyzeMode) showEvaluation();
+    }
+    if (judged.result == PuzzleMove::Result::OnTrack) return;
+    const QString played = CellText(cell);
+    const QString missed =
+        judged.played.outcome == Verdict::Outcome::Win
+            ? QStringLiteral("%1 wins only in %2").arg(played).arg(judged.played.plies)
+            : QStringLiteral("%1 lets the win go (%2)")
+                  .arg(played, QString::fromStdString(VerdictWords(judged.played)));
+    tell(QStringLiteral("Puzzle failed: %1; %2 won in %3.")
+             .arg(missed, CellText(judged.fastest))
+             .arg(judged.needed.plies));
+    endPuzzle(false);
+}
+
+void GameSession::startPuzzle() {
+    run(Command::Puzzle, [this] {
+        // A length that this rule set has: the run's may come from the other one.
+        int plies = std::min(puzzleLength, LongestPuzzle(game.OrderedCoins));
+        while (PuzzleCount(game.OrderedCoins, plies) == 0)
+            plies -= 2;
+        const Puzzle made = MakePuzzle(game.OrderedCoins, plies, *random);
+        endPuzzle();
+        changePerfectPlay(false);
+        changeAnalyzeMode(false);
+        game = SetUpPuzzle(made, game);
+        clearAllMarks();
+        emptyLog();
+        puzzle = PuzzleRun{game.SideToMove, plies};
+        tell(QStringLiteral("Puzzle: %1 to move wins in %2.")
+                 .arg(SideText(game.SideToMove))
+                 .arg(plies));
+        emit statusChanged();
+    });
+}
+
+std::optional<int> GameSession::puzzlePlies() const {
+    if (!puzzle) return std::nullopt;
+    return puzzle->plies;
+}
+
+void GameSession::endPuzzle(std::optional<bool> solved) {
+    if (!puzzle) return;
+    if (solved) puzzleLength = NextPuzzleLength(game.OrderedCoins, puzzle->plies, *solved);
+    puzzle.reset();
+}
+
 void GameSession::computerMove() {
     run(Command::Move, [this] {
+        endPuzzle();
         clearMarks();
         if (!game.GameOver) think(true);
         followWithPerfectPlay();
@@ -220,6 +287,7 @@ void GameSession::clearGame() {
 
 void GameSession::newGame() {
     run(Command::New, [this] {
+        endPuzzle();
         clearGame();
         followWithPerfectPlay();
         emit statusChanged();
@@ -232,6 +300,7 @@ void GameSession::newGame() {
 void GameSession::stepThroughRecord(Command command, bool back, bool all) {
     run(command, [=, this] {
         if (back ? CanStepBack(game) : CanStepForward(game)) {
+            endPuzzle();
             if (back)
                 RecordBack(game, all);
             else
@@ -264,6 +333,7 @@ void GameSession::stepToEnd() {
 // A new game with all six coins on random cells; no side may already hold a winning figure.
 void GameSession::randomStart() {
     run(Command::Random, [this] {
+        endPuzzle();
         clearGame();
         PlaceRandomStart(game, *random);
         clearAllMarks();
@@ -409,6 +479,7 @@ void GameSession::pasteGame(const QString& text) {
             tell(QStringLiteral("Not a game: ") + QString::fromStdString(why));
             return;
         }
+        endPuzzle();
         const bool ordered = pasted->OrderedCoins;
         pasted->OrderedCoins = game.OrderedCoins;
         game = *pasted;
@@ -425,6 +496,7 @@ void GameSession::pasteGame(const QString& text) {
 // control would; the enabled state of the expert controls follows expert mode.
 void GameSession::resetExpertOptions() {
     if (game.ExpertMode) return;
+    endPuzzle();
     emptyLog();
     changeOption(Option::BestMove, false);
     changeLevel(DefaultLevel(game.OrderedCoins));
@@ -495,6 +567,7 @@ void GameSession::resetLevel() {
 
 void GameSession::changeOrderedCoins(bool on) {
     if (game.OrderedCoins == on) return;
+    endPuzzle();
     game.OrderedCoins = on;
     emit optionChanged(Option::OrderedCoins);
     changeLevel(DefaultLevel(game.OrderedCoins));

@@ -73,6 +73,7 @@ public:
         PerfectPlay,      // the verdicts on the board (P)
         WritePerfectPlay, // the verdicts and the best line, into the log (S)
         ReviewGame,       // V
+        Puzzle,           // T
         CopyGame,
         PasteGame,
         ClearLog,
@@ -111,6 +112,9 @@ public:
     bool logIsEmpty() const { return logEmpty; }
     // Whether the empty cells show their perfect-play verdicts while the game goes on.
     bool showsPerfectPlay() const { return perfectPlay; }
+    // The length of the puzzle being played, if one is; and that of the run's next puzzle.
+    std::optional<int> puzzlePlies() const;
+    int nextPuzzlePlies() const { return puzzleLength; }
     // Whether an option is on; the level, which is no such option, never is.
     bool isOn(Option option) const;
     // An option's name as its control shows it ("Expert Mode"; "Perfect play on the board").
@@ -139,6 +143,12 @@ public slots:
     void writePerfectPlay();
     void reviewGame();
     void pasteGame(const QString& text);
+    // A puzzle under the rule set now selected, in place of the game (T): the side to move wins
+    // in a few plies, and only one cell wins that fast. The player plays that side, and the
+    // computer answers every move with the longest defence until the puzzle is solved or
+    // failed. The first puzzle of a run wins in 3 plies, the next one after a solved puzzle in
+    // more, after a failed one in fewer.
+    void startPuzzle();
     // Any option that is on or off; nothing when it already has that value.
     void setOption(GameSession::Option option, bool on);
     // The level box, and the "Level" label that puts the level back to the rule set's default.
@@ -179,6 +189,11 @@ signals:
 
 private:
     class ProgressLog;
+    // The puzzle being played: its side and its length.
+    struct PuzzleRun {
+        int32_t side;
+        int plies;
+    };
 
     // Runs `work` as the command, if its rule allows it now, and tells when it is over.
     template <typename Work> void run(Command command, Work work);
@@ -189,6 +204,10 @@ private:
     void emptyLog();
     void wholeMove(int cell, bool byComputer);
     void think(bool play);
+    // The human's move in a puzzle, judged, with the computer's defence and the verdict.
+    void puzzleMove(int cell);
+    // The puzzle is over, solved or failed (its verdict sets the next length), or abandoned.
+    void endPuzzle(std::optional<bool> solved = std::nullopt);
     void clearGame();
     void stepThroughRecord(Command command, bool back, bool all);
     void toggleMarks(Mark::Kind kind);
@@ -217,7 +236,9 @@ private:
     std::array<CellShown, CellCount> published{};
     bool logEmpty = true;
     bool perfectPlay = false;
-    int running = 0; // the commands under way, the outermost first
+    std::optional<PuzzleRun> puzzle;
+    int puzzleLength = 3; // the length of the run's next puzzle
+    int running = 0;      // the commands under way, the outermost first
 };
 
 Q_DECLARE_METATYPE(PlayedMove)
