@@ -50,7 +50,7 @@ void MainWindow::createActions() {
     for (int cell = 0; cell < CellCount; ++cell) {
         cellActions[size_t(cell)] =
             new CommandAction(CellText(cell), {QKeySequence(Qt::Key_0 + KeypadDigitOfCell(cell))},
-                              QStringLiteral("Plays the next coin here"), Command::PlayCell, this);
+                              tr("Plays the next coin here"), Command::PlayCell, this);
         cellActions[size_t(cell)]->setObjectName(QStringLiteral("actionCell%1").arg(cell));
         connect(cellActions[size_t(cell)], &QAction::triggered, game,
                 [this, cell] { game->playCell(cell); });
@@ -61,93 +61,88 @@ void MainWindow::createActions() {
         return [session, member] { (session->*member)(); };
     };
 
-    newAction = addCommand("actionNew", QStringLiteral("New"), QStringLiteral("N"),
-                           QStringLiteral("Starts a new game"), Command::New,
-                           command(&GameSession::newGame));
-    moveAction = addCommand("actionMove", QStringLiteral("Move"), QStringLiteral("M"),
-                            QStringLiteral("The computer plays the next move"), Command::Move,
+    newAction = addCommand("actionNew", tr("New"), QStringLiteral("N"), tr("Starts a new game"),
+                           Command::New, command(&GameSession::newGame));
+    moveAction = addCommand("actionMove", tr("Move"), QStringLiteral("M"),
+                            tr("The computer plays the next move"), Command::Move,
                             command(&GameSession::computerMove));
-    addCommand("actionSayBoard", QStringLiteral("The board in words"), QStringLiteral("W"),
-               QStringLiteral("Says the whole board, row by row, and whose move it is"),
-               std::nullopt, [this] { narrator->sayBoard(); });
+    addCommand("actionSayBoard", tr("The board in words"), QStringLiteral("W"),
+               tr("Says the whole board, row by row, and whose move it is"), std::nullopt,
+               [this] { narrator->sayBoard(); });
     addOption("actionOrderedCoins", Option::OrderedCoins, QStringLiteral("O"),
-              QStringLiteral("Only a side's three coins in order win: 1-3-5 or 2-4-6, the "
-                             "middle coin in the middle"));
+              tr("Only a side's three coins in order win: 1-3-5 or 2-4-6, the "
+                 "middle coin in the middle"));
     addOption("actionExpertMode", Option::ExpertMode, QStringLiteral("X"),
-              QStringLiteral("Unlocks the analysis tools and the options below"));
-    hintAction = addCommand("actionHint", QStringLiteral("Hint"), QStringLiteral("H"),
-                            QStringLiteral("Marks each empty cell: plus wins, minus loses"),
-                            Command::Hint, command(&GameSession::hint));
-    evalAction = addCommand("actionEval", QStringLiteral("Eval"), QStringLiteral("E"),
-                            QStringLiteral("Writes each empty cell's score into it"), Command::Eval,
+              tr("Unlocks the analysis tools and the options below"));
+    hintAction = addCommand("actionHint", tr("Hint"), QStringLiteral("H"),
+                            tr("Marks each empty cell: plus wins, minus loses"), Command::Hint,
+                            command(&GameSession::hint));
+    evalAction = addCommand("actionEval", tr("Eval"), QStringLiteral("E"),
+                            tr("Writes each empty cell's score into it"), Command::Eval,
                             command(&GameSession::eval));
-    randomAction = addCommand("actionRandom", QStringLiteral("Random"), QStringLiteral("R"),
-                              QStringLiteral("Starts a game with all six coins on random cells"),
+    randomAction = addCommand("actionRandom", tr("Random"), QStringLiteral("R"),
+                              tr("Starts a game with all six coins on random cells"),
                               Command::Random, command(&GameSession::randomStart));
-    backAction = addCommand("actionBack", QStringLiteral("Step back"),
-                            QStringLiteral("Left; Ctrl+Z"), QStringLiteral("Takes back one move"),
-                            Command::Back, command(&GameSession::stepBack));
-    forwardAction = addCommand("actionForward", QStringLiteral("Step forward"),
-                               QStringLiteral("Right; Ctrl+Shift+Z; Ctrl+Y"),
-                               QStringLiteral("Replays one move"), Command::Forward,
-                               command(&GameSession::stepForward));
-    toStartAction =
-        addCommand("actionToStart", QStringLiteral("First move"), QStringLiteral("Home"),
-                   QStringLiteral("Back to the start of the game"), Command::ToStart,
-                   command(&GameSession::stepToStart));
-    toEndAction = addCommand("actionToEnd", QStringLiteral("Last move"), QStringLiteral("End"),
-                             QStringLiteral("Forward to the last move played"), Command::ToEnd,
+    backAction =
+        addCommand("actionBack", tr("Step back"), QStringLiteral("Left; Ctrl+Z"),
+                   tr("Takes back one move"), Command::Back, command(&GameSession::stepBack));
+    forwardAction = addCommand(
+        "actionForward", tr("Step forward"), QStringLiteral("Right; Ctrl+Shift+Z; Ctrl+Y"),
+        tr("Replays one move"), Command::Forward, command(&GameSession::stepForward));
+    toStartAction = addCommand("actionToStart", tr("First move"), QStringLiteral("Home"),
+                               tr("Back to the start of the game"), Command::ToStart,
+                               command(&GameSession::stepToStart));
+    toEndAction = addCommand("actionToEnd", tr("Last move"), QStringLiteral("End"),
+                             tr("Forward to the last move played"), Command::ToEnd,
                              command(&GameSession::stepToEnd));
     addOption("actionBestMove", Option::BestMove, QStringLiteral("B"),
-              QStringLiteral("The computer picks only among its best-scored cells"));
+              tr("The computer picks only among its best-scored cells"));
     addOption("actionAnalyzeMode", Option::AnalyzeMode, QStringLiteral("A"),
-              QStringLiteral("Keeps the scores on display after every move"));
+              tr("Keeps the scores on display after every move"));
     addOption("actionSetupMode", Option::SetupMode, QStringLiteral("U"),
-              QStringLiteral("The computer does not answer: you move both sides"));
+              tr("The computer does not answer: you move both sides"));
     addOption("actionDisplayLog", Option::ShowLog, QStringLiteral("D"),
-              QStringLiteral("The log shows every move the computer examines"));
-    levelAction =
-        addCommand("actionLevel", QStringLiteral("Level"), QStringLiteral("L"),
-                   QStringLiteral("How many plies deep the computer looks, from 1 to 20; in "
-                                  "the box Up and Down step it, Return takes a typed level and "
-                                  "Escape leaves the box"),
-                   Command::Level, [this] {
-                       levelBox->setFocus(Qt::ShortcutFocusReason);
-                       levelBox->selectAll();
-                   });
-    addCommand("actionPerfectPlay", QStringLiteral("Perfect play"), QStringLiteral("S"),
-               QStringLiteral("Writes every empty cell's perfect-play verdict and the best line "
-                              "into the log"),
+              tr("The log shows every move the computer examines"));
+    levelAction = addCommand("actionLevel", tr("Level"), QStringLiteral("L"),
+                             tr("How many plies deep the computer looks, from 1 to 20; in "
+                                "the box Up and Down step it, Return takes a typed level and "
+                                "Escape leaves the box"),
+                             Command::Level, [this] {
+                                 levelBox->setFocus(Qt::ShortcutFocusReason);
+                                 levelBox->selectAll();
+                             });
+    addCommand("actionPerfectPlay", tr("Perfect play"), QStringLiteral("S"),
+               tr("Writes every empty cell's perfect-play verdict and the best line "
+                  "into the log"),
                Command::WritePerfectPlay, command(&GameSession::writePerfectPlay));
     addOption("actionPerfectPlayOnBoard", Option::PerfectPlay, QStringLiteral("P"),
-              QStringLiteral("Shows every empty cell's perfect-play verdict on the board"));
-    addCommand("actionReview", QStringLiteral("Review"), QStringLiteral("V"),
-               QStringLiteral("Writes the review of the game's mistakes into the log"),
-               Command::ReviewGame, command(&GameSession::reviewGame));
-    addCommand("actionPuzzle", QStringLiteral("Puzzle"), QStringLiteral("T"),
-               QStringLiteral("Sets up a position where the side to move wins and only one "
-                              "move wins fastest; you play that side"),
+              tr("Shows every empty cell's perfect-play verdict on the board"));
+    addCommand("actionReview", tr("Review"), QStringLiteral("V"),
+               tr("Writes the review of the game's mistakes into the log"), Command::ReviewGame,
+               command(&GameSession::reviewGame));
+    addCommand("actionPuzzle", tr("Puzzle"), QStringLiteral("T"),
+               tr("Sets up a position where the side to move wins and only one "
+                  "move wins fastest; you play that side"),
                Command::Puzzle, command(&GameSession::startPuzzle));
-    addCommand("actionCopy", QStringLiteral("Copy"), QStringLiteral("Ctrl+C"),
-               QStringLiteral("Copies the log's selection, or else in Expert Mode the game as "
-                              "text"),
+    addCommand("actionCopy", tr("Copy"), QStringLiteral("Ctrl+C"),
+               tr("Copies the log's selection, or else in Expert Mode the game as "
+                  "text"),
                std::nullopt, [this] { copy(); });
-    addCommand("actionPaste", QStringLiteral("Paste a game"), QStringLiteral("Ctrl+V"),
-               QStringLiteral("Reads a game from its text on the clipboard"), Command::PasteGame,
+    addCommand("actionPaste", tr("Paste a game"), QStringLiteral("Ctrl+V"),
+               tr("Reads a game from its text on the clipboard"), Command::PasteGame,
                [this] { game->pasteGame(QGuiApplication::clipboard()->text()); });
-    addCommand("actionHelp", QStringLiteral("Help"), QStringLiteral("F1"),
-               QStringLiteral("Shows the rules and every key"), std::nullopt,
-               [this] { showHelp(); });
-    addCommand("actionQuit", QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"),
-               QStringLiteral("Closes the window"), std::nullopt, [this] { close(); });
+    addCommand("actionHelp", tr("Help"), QStringLiteral("F1"), tr("Shows the rules and every key"),
+               std::nullopt, [this] { showHelp(); });
+    addCommand("actionQuit", tr("Quit"), QStringLiteral("Ctrl+Q"), tr("Closes the window"),
+               std::nullopt, [this] { close(); });
 
     // The commands of a click alone.
-    resetLevelAction = addCommand("actionResetLevel", QStringLiteral("Level"), QString(),
-                                  QStringLiteral("Puts the level back to its default"),
-                                  Command::ResetLevel, command(&GameSession::resetLevel));
-    clearLogAction = addCommand("actionClearLog", QStringLiteral("Clear the log"), QString(),
-                                QStringLiteral("Empties the log"), Command::ClearLog,
-                                command(&GameSession::clearLog));
+    resetLevelAction = addCommand("actionResetLevel", tr("Level"), QString(),
+                                  tr("Puts the level back to its default"), Command::ResetLevel,
+                                  command(&GameSession::resetLevel));
+    clearLogAction =
+        addCommand("actionClearLog", tr("Clear the log"), QString(), tr("Empties the log"),
+                   Command::ClearLog, command(&GameSession::clearLog));
 }
 
 // The log's selection, as ever, or else the game as text.
@@ -158,7 +153,7 @@ void MainWindow::copy() {
     }
     if (const auto text = game->copyGame()) {
         QGuiApplication::clipboard()->setText(*text);
-        narrator->tell(QStringLiteral("Game copied."));
+        narrator->tell(tr("Game copied."));
     }
 }
 

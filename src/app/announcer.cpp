@@ -56,7 +56,7 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
     Q_UNUSED(installed);
     bar = new QStatusBar(window);
     bar->setObjectName(QStringLiteral("announcements"));
-    bar->setAccessibleName(QStringLiteral("Announcements"));
+    bar->setAccessibleName(tr("Announcements"));
     bar->setSizeGripEnabled(false);
     bar->setGeometry(0, 0, 0, 0);
 }

@@ -27,17 +27,17 @@ void Announce(QWidget* widget, const QString& name) {
 QString Spoken(const CellShown& shown) {
     if (shown.coin != 0) {
         QString text =
-            QStringLiteral("%1 coin %2").arg(SideText(CoinOwner(shown.coin))).arg(shown.coin);
-        return shown.next ? text + QStringLiteral(", moves next") : text;
+            BoardView::tr("%1 coin %2").arg(SideText(CoinOwner(shown.coin))).arg(shown.coin);
+        return shown.next ? text + BoardView::tr(", moves next") : text;
     }
-    if (!shown.mark) return QStringLiteral("empty");
+    if (!shown.mark) return BoardView::tr("empty");
     const Mark& mark = *shown.mark;
-    if (mark.kind == Mark::Kind::Score) return QStringLiteral("empty, score %1").arg(mark.score);
+    if (mark.kind == Mark::Kind::Score) return BoardView::tr("empty, score %1").arg(mark.score);
     if (mark.kind == Mark::Kind::Perfect)
-        return QStringLiteral("empty, ") + QString::fromStdString(VerdictWords(mark.verdict));
-    if (mark.score > 0) return QStringLiteral("empty, wins");
-    if (mark.score < 0) return QStringLiteral("empty, loses");
-    return QStringLiteral("empty, undecided");
+        return BoardView::tr("empty, %1").arg(VerdictSpoken(mark.verdict));
+    if (mark.score > 0) return BoardView::tr("empty, wins");
+    if (mark.score < 0) return BoardView::tr("empty, loses");
+    return BoardView::tr("empty, undecided");
 }
 
 } // namespace
@@ -46,7 +46,7 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
     : QWidget(parent), session(session) {
     setObjectName(QStringLiteral("board"));
     ShowAsGroup(this);
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     setGeometry(Origin.x(), Origin.y(), 3 * CellSize, 107);
     for (int cell = 0; cell < CellCount; ++cell) {
         auto* button = new QToolButton(this);
@@ -60,7 +60,7 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
     }
 
     // "Next Move:" stands at (15, 116) in the window, the coin's number at (75, 114).
-    nextMoveCaption = new QLabel(QStringLiteral("Next Move:"), this);
+    nextMoveCaption = new QLabel(tr("Next Move:"), this);
     nextMoveCaption->setObjectName(QStringLiteral("Label1"));
     nextMoveCaption->setGeometry(15 - Origin.x(), 116 - Origin.y(), 56, 13);
     nextMoveCaption->resize(std::max(56, nextMoveCaption->sizeHint().width()), 13);
@@ -129,8 +129,8 @@ void BoardView::showNextCoin() {
     SetTextColour(nextCoinLabel, CoinColour(state.NextCoin));
     nextCoinLabel->setText(state.GameOver ? QString() : QString::number(state.NextCoin));
     nextCoinLabel->adjustSize();
-    Announce(nextCoinLabel, state.GameOver ? QStringLiteral("Next move: none, the game is over")
-                                           : QStringLiteral("Next move: coin %1, %2")
+    Announce(nextCoinLabel, state.GameOver ? tr("Next move: none, the game is over")
+                                           : tr("Next move: coin %1, %2")
                                                  .arg(state.NextCoin)
                                                  .arg(SideText(CoinOwner(state.NextCoin))));
 }

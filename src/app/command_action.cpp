@@ -26,7 +26,7 @@ QString CommandAction::keysText() const {
         names << key.toString(QKeySequence::NativeText);
     if (names.size() < 2) return names.join(QString());
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return names.join(QStringLiteral(", ")) + tr(" or ") + last;
 }
 
 bool CommandAction::needsExpertMode() const {
@@ -34,13 +34,13 @@ bool CommandAction::needsExpertMode() const {
 }
 
 QString CommandAction::toolTipText() const {
-    if (keys_.isEmpty()) return text() + QStringLiteral(": ") + does_;
-    return QStringLiteral("%1 (%2)").arg(text(), keysText());
+    if (keys_.isEmpty()) return text() + tr(": ") + does_;
+    return tr("%1 (%2)").arg(text(), keysText());
 }
 
 QString CommandAction::descriptionText() const {
     if (keys_.isEmpty()) return does_;
-    return QStringLiteral("%1 (%2)").arg(does_, keysText());
+    return tr("%1 (%2)").arg(does_, keysText());
 }
 
 void CommandAction::describe(QWidget* control, bool named) const {
@@ -68,15 +68,15 @@ QList<KeyHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
     }
     std::sort(keys.begin(), keys.end());
     QList<KeyHelp> lines = {
-        {QStringLiteral("%1 to %2").arg(keys.first(), keys.last()),
-         QStringLiteral("The cells, laid out like a keypad: %1. Each plays the next coin there")
+        {CommandAction::tr("%1 to %2").arg(keys.first(), keys.last()),
+         CommandAction::tr("The cells, laid out like a keypad: %1. Each plays the next coin there")
              .arg(rows.join(QStringLiteral(", ")))}};
 
     for (const CommandAction* command : commands) {
         if (command->keys().isEmpty()) continue;
         QString text = command->text();
-        if (command->isCheckable()) text += QStringLiteral(" on or off");
-        if (command->needsExpertMode()) text += QStringLiteral(" (Expert Mode)");
+        if (command->isCheckable()) text += CommandAction::tr(" on or off");
+        if (command->needsExpertMode()) text += CommandAction::tr(" (Expert Mode)");
         lines.append({command->keysText(), text + QStringLiteral(". ") + command->does()});
     }
     return lines;

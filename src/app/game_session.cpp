@@ -164,7 +164,7 @@ void GameSession::wholeMove(int cell, bool byComputer) {
     emit moveMade(move);
     if (won) {
         addLog(QString());
-        addLog(QStringLiteral("%1 has won!").arg(SideText(move.side)));
+        addLog(tr("%1 has won!").arg(SideText(move.side)));
         emit gameWon(move.side);
         emit alert();
     }
@@ -213,7 +213,7 @@ void GameSession::puzzleMove(int cell) {
     const PuzzleMove judged = JudgePuzzleMove(game, cell);
     wholeMove(cell, false);
     if (judged.result == PuzzleMove::Result::Solved) {
-        tell(QStringLiteral("Puzzle solved in %1.").arg(puzzle->plies));
+        tell(tr("Puzzle solved in %n.", nullptr, puzzle->plies));
         endPuzzle(true);
         return;
     }
@@ -227,12 +227,10 @@ void GameSession::puzzleMove(int cell) {
     const QString played = CellText(cell);
     const QString missed =
         judged.played.outcome == Verdict::Outcome::Win
-            ? QStringLiteral("%1 wins only in %2").arg(played).arg(judged.played.plies)
-            : QStringLiteral("%1 lets the win go (%2)")
-                  .arg(played, QString::fromStdString(VerdictWords(judged.played)));
-    tell(QStringLiteral("Puzzle failed: %1; %2 won in %3.")
-             .arg(missed, CellText(judged.fastest))
-             .arg(judged.needed.plies));
+            ? tr("%1 wins only in %n", nullptr, judged.played.plies).arg(played)
+            : tr("%1 lets the win go (%2)").arg(played, VerdictSpoken(judged.played));
+    tell(tr("Puzzle failed: %1; %2 won in %n.", nullptr, judged.needed.plies)
+             .arg(missed, CellText(judged.fastest)));
     endPuzzle(false);
 }
 
@@ -250,9 +248,7 @@ void GameSession::startPuzzle() {
         clearAllMarks();
         emptyLog();
         puzzle = PuzzleRun{game.SideToMove, plies};
-        tell(QStringLiteral("Puzzle: %1 to move wins in %2.")
-                 .arg(SideText(game.SideToMove))
-                 .arg(plies));
+        tell(tr("Puzzle: %1 to move wins in %n.", nullptr, plies).arg(SideText(game.SideToMove)));
         emit statusChanged();
     });
 }
@@ -431,8 +427,8 @@ void GameSession::changeAnalyzeMode(bool on) {
 void GameSession::writePerfectPlay() {
     run(Command::WritePerfectPlay, [this] {
         if (game.GameOver) return;
-        tell(QString::fromStdString(PerfectPlayLine(game)));
-        tell(QString::fromStdString(BestLineText(BestLine(game), game.SideToMove)));
+        tell(PerfectPlayWords(SolvedCells(game)));
+        tell(BestLineWords(BestLine(game), game.SideToMove));
     });
 }
 
@@ -452,8 +448,8 @@ void GameSession::changePerfectPlay(bool on) {
 
 void GameSession::reviewGame() {
     run(Command::ReviewGame, [this] {
-        for (const std::string& line : ReviewLines(ReviewGame(game)))
-            tell(QString::fromStdString(line));
+        for (const QString& line : ReviewWords(ReviewGame(game)))
+            tell(line);
     });
 }
 
@@ -464,7 +460,7 @@ std::optional<QString> GameSession::copyGame() {
         if (const auto text = GameText(game, why))
             copied = QString::fromStdString(*text);
         else
-            tell(QStringLiteral("Not copied: ") + QString::fromStdString(why));
+            tell(tr("Not copied: %1").arg(QString::fromStdString(why)));
     });
     return copied;
 }
@@ -476,7 +472,7 @@ void GameSession::pasteGame(const QString& text) {
         std::string why;
         auto pasted = GameFromText(text.toStdString(), game, why);
         if (!pasted) {
-            tell(QStringLiteral("Not a game: ") + QString::fromStdString(why));
+            tell(tr("Not a game: %1").arg(QString::fromStdString(why)));
             return;
         }
         endPuzzle();
@@ -598,7 +594,9 @@ bool GameSession::isOn(Option option) const {
 
 QString GameSession::OptionName(Option option) {
     static const char* const names[] = {
-        "Expert Mode",  "Best Move",  "Level",       "Ordered Coins",
-        "Analyze Mode", "Setup Mode", "Display Log", "Perfect play on the board"};
-    return QLatin1String(names[int(option)]);
+        QT_TR_NOOP("Expert Mode"),  QT_TR_NOOP("Best Move"),
+        QT_TR_NOOP("Level"),        QT_TR_NOOP("Ordered Coins"),
+        QT_TR_NOOP("Analyze Mode"), QT_TR_NOOP("Setup Mode"),
+        QT_TR_NOOP("Display Log"),  QT_TR_NOOP("Perfect play on the board")};
+    return tr(names[int(option)]);
 }

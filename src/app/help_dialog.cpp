@@ -6,32 +6,32 @@
 
 QStringList HelpDialog::Rules() {
     return {
-        QStringLiteral("Blue and Red play on a board of three by three cells, named a to c "
-                       "from left to right and 3 to 1 from top to bottom."),
-        QStringLiteral("There are six coins, played in turn in the order 1, 2, 3, 4, 5, 6, 1, "
-                       "2 and so on: the odd coins are Blue's, the even ones Red's, and Blue "
-                       "moves first. \"Next Move:\" shows the coin to play."),
-        QStringLiteral("A coin that is not on the board yet goes onto an empty cell. Once all "
-                       "six are down, each move lifts the mover's oldest coin, shown bold and "
-                       "underlined, and puts it onto another empty cell."),
-        QStringLiteral("Three of a side's coins in a row, a column or a diagonal win. With "
-                       "\"Ordered Coins\" only its three coins in order win: 1, 3, 5 for Blue "
-                       "and 2, 4, 6 for Red, the middle coin in the middle of the line. There is "
-                       "no draw: the game goes on until a side wins."),
-        QStringLiteral("Play a cell and the computer answers at once. It looks as many moves "
-                       "ahead as its level says, 13 or with \"Ordered Coins\" 17, and misses no "
-                       "win that it can force within them. \"Move\" lets it open the game; "
-                       "\"Expert Mode\" unlocks the levels from 1 to 20 and the tools to study "
-                       "a game."),
+        tr("Blue and Red play on a board of three by three cells, named a to c "
+           "from left to right and 3 to 1 from top to bottom."),
+        tr("There are six coins, played in turn in the order 1, 2, 3, 4, 5, 6, 1, "
+           "2 and so on: the odd coins are Blue's, the even ones Red's, and Blue "
+           "moves first. \"Next Move:\" shows the coin to play."),
+        tr("A coin that is not on the board yet goes onto an empty cell. Once all "
+           "six are down, each move lifts the mover's oldest coin, shown bold and "
+           "underlined, and puts it onto another empty cell."),
+        tr("Three of a side's coins in a row, a column or a diagonal win. With "
+           "\"Ordered Coins\" only its three coins in order win: 1, 3, 5 for Blue "
+           "and 2, 4, 6 for Red, the middle coin in the middle of the line. There is "
+           "no draw: the game goes on until a side wins."),
+        tr("Play a cell and the computer answers at once. It looks as many moves "
+           "ahead as its level says, 13 or with \"Ordered Coins\" 17, and misses no "
+           "win that it can force within them. \"Move\" lets it open the game; "
+           "\"Expert Mode\" unlocks the levels from 1 to 20 and the tools to study "
+           "a game."),
     };
 }
 
 HelpDialog::HelpDialog(const QList<KeyHelp>& keys, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     auto* list = new QListWidget(this);
     list->setObjectName(QStringLiteral("helpLines"));
-    list->setAccessibleName(QStringLiteral("Help"));
+    list->setAccessibleName(tr("Help"));
     list->setWordWrap(true);
     list->setSpacing(2);
     const auto heading = [list](const QString& text) {
@@ -42,13 +42,13 @@ HelpDialog::HelpDialog(const QList<KeyHelp>& keys, QWidget* parent) : QDialog(pa
     };
     // The line the list opens on, which a screen reader does not read on its own; Down reads
     // the rules' heading.
-    list->addItem(QStringLiteral("Morvanel's rules, then every key: Up and Down read them, "
-                                 "Escape closes the help."));
-    heading(QStringLiteral("The rules"));
+    list->addItem(tr("Morvanel's rules, then every key: Up and Down read them, "
+                     "Escape closes the help."));
+    heading(tr("The rules"));
     list->addItems(Rules());
-    heading(QStringLiteral("The keys"));
+    heading(tr("The keys"));
     for (const KeyHelp& key : keys)
-        list->addItem(QStringLiteral("%1: %2.").arg(key.keys, key.text));
+        list->addItem(tr("%1: %2.").arg(key.keys, key.text));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

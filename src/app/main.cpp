@@ -3,6 +3,7 @@
 #include "game/quoted.h"
 #include "look.h"
 #include "main_window.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(MORVANEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVANEL_APP_ID));
 
+    // Before the window is made: its texts are translated as it is built.
+    InstallTranslations();
     SetUpLook();
 
     MainWindow window;

@@ -73,8 +73,8 @@ void MainWindow::createControls() {
     SetEnabledColour(this, {QPalette::WindowText, QPalette::ButtonText}, clWindowText);
     setAutoFillBackground(true);
 
-    orderedCoinsBox = addCheckBox("chkOrder", QStringLiteral("Ordered Coins"), {4, 4, 89, 17},
-                                  Option::OrderedCoins);
+    orderedCoinsBox =
+        addCheckBox("chkOrder", tr("Ordered Coins"), {4, 4, 89, 17}, Option::OrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
     SetTextColour(orderedCoinsBox, clBlack);
 
@@ -93,11 +93,10 @@ void MainWindow::createControls() {
                               LayoutFont(13, true), forwardAction);
     toEndButton = addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25},
                             LayoutFont(16, true), toEndAction);
-    moveButton = addButton("btnZiehe", QStringLiteral("Move"), {2, 161, 45, 25}, plain, moveAction);
-    hintButton = addButton("btnHint", QStringLiteral("Hint"), {48, 161, 45, 25}, plain, hintAction);
-    newButton = addButton("btnNeu", QStringLiteral("New"), {2, 190, 45, 25}, plain, newAction);
-    randomButton =
-        addButton("btnZufall", QStringLiteral("Random"), {48, 190, 45, 25}, plain, randomAction);
+    moveButton = addButton("btnZiehe", tr("Move"), {2, 161, 45, 25}, plain, moveAction);
+    hintButton = addButton("btnHint", tr("Hint"), {48, 161, 45, 25}, plain, hintAction);
+    newButton = addButton("btnNeu", tr("New"), {2, 190, 45, 25}, plain, newAction);
+    randomButton = addButton("btnZufall", tr("Random"), {48, 190, 45, 25}, plain, randomAction);
 
     log = new LogPanel(this);
     log->setObjectName(QStringLiteral("mmoLog"));
@@ -108,13 +107,13 @@ void MainWindow::createControls() {
     log->setPalette(logPalette);
     SetEnabledColour(log, {QPalette::Text}, clWindowText);
     connect(log, &LogPanel::doubleClicked, clearLogAction, &QAction::trigger);
-    log->setAccessibleName(QStringLiteral("Game log"));
+    log->setAccessibleName(tr("Game log"));
     log->setAccessibleDescription(
-        QStringLiteral("The computer's moves and analysis; a double click empties it"));
-    log->setToolTip(log->accessibleName() + QStringLiteral(": ") + log->accessibleDescription());
+        tr("The computer's moves and analysis; a double click empties it"));
+    log->setToolTip(log->accessibleName() + tr(": ") + log->accessibleDescription());
 
-    expertModeBox = addCheckBox("chkExpert", QStringLiteral("Expert Mode"), {374, 8, 89, 17},
-                                Option::ExpertMode);
+    expertModeBox =
+        addCheckBox("chkExpert", tr("Expert Mode"), {374, 8, 89, 17}, Option::ExpertMode);
     expertModeBox->setFont(LayoutFont(11, false, true));
 
     const auto rule = [this](const char* name, int top) {
@@ -127,8 +126,7 @@ void MainWindow::createControls() {
     };
     upperRule = rule("Panel1", 33);
 
-    bestMoveBox =
-        addCheckBox("chkOptimal", QStringLiteral("Best Move"), {374, 44, 89, 17}, Option::BestMove);
+    bestMoveBox = addCheckBox("chkOptimal", tr("Best Move"), {374, 44, 89, 17}, Option::BestMove);
 
     levelBox = new LevelBox(this);
     levelBox->setObjectName(QStringLiteral("spnLevel"));
@@ -138,9 +136,9 @@ void MainWindow::createControls() {
     connect(levelBox, &QSpinBox::valueChanged, game, &GameSession::setLevel);
     levelAction->describe(levelBox);
     // The label beside it says "Level" already.
-    levelBox->setAccessibleName(QStringLiteral("Level (search depth)"));
+    levelBox->setAccessibleName(tr("Level (search depth)"));
 
-    levelLabel = new ClickableLabel(QStringLiteral("Level"), this);
+    levelLabel = new ClickableLabel(tr("Level"), this);
     levelLabel->setObjectName(QStringLiteral("lblLevel"));
     levelLabel->setGeometry(423, 73, 25, 13);
     // Where the face stands in for a narrower one, the caption still shows whole.
@@ -148,15 +146,13 @@ void MainWindow::createControls() {
     connect(levelLabel, &ClickableLabel::clicked, resetLevelAction, &QAction::trigger);
     resetLevelAction->describe(levelLabel);
 
-    evalButton =
-        addButton("btnEval", QStringLiteral("Eval"), {374, 104, 41, 22}, plain, evalAction);
-    analyzeModeBox = addCheckBox("chkAnalyze", QStringLiteral("Analyze Mode"), {374, 137, 89, 17},
-                                 Option::AnalyzeMode);
-    setupModeBox = addCheckBox("chkSetup", QStringLiteral("Setup Mode"), {374, 160, 89, 17},
-                               Option::SetupMode);
+    evalButton = addButton("btnEval", tr("Eval"), {374, 104, 41, 22}, plain, evalAction);
+    analyzeModeBox =
+        addCheckBox("chkAnalyze", tr("Analyze Mode"), {374, 137, 89, 17}, Option::AnalyzeMode);
+    setupModeBox = addCheckBox("chkSetup", tr("Setup Mode"), {374, 160, 89, 17}, Option::SetupMode);
     lowerRule = rule("Panel2", 185);
-    displayLogBox = addCheckBox("chkDispLog", QStringLiteral("Display Log"), {374, 195, 89, 17},
-                                Option::ShowLog);
+    displayLogBox =
+        addCheckBox("chkDispLog", tr("Display Log"), {374, 195, 89, 17}, Option::ShowLog);
     // The separator lines are mere decoration to a screen reader.
     HideFromScreenReaders(upperRule);
     HideFromScreenReaders(lowerRule);

@@ -6,27 +6,26 @@
 namespace {
 
 QString OnOff(bool on) {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+    return on ? Narrator::tr("on") : Narrator::tr("off");
 }
 
 QString MoveSentence(const PlayedMove& move) {
-    const QString from =
-        move.from == -1 ? QString() : QStringLiteral(" from ") + CellText(move.from);
-    return QStringLiteral("%1 coin %2%3 to %4.")
-        .arg(SideText(move.side))
+    const QString side = SideText(move.side);
+    if (move.from == -1)
+        return Narrator::tr("%1 coin %2 to %3.").arg(side).arg(move.coin).arg(CellText(move.to));
+    return Narrator::tr("%1 coin %2 from %3 to %4.")
+        .arg(side)
         .arg(move.coin)
-        .arg(from, CellText(move.to));
+        .arg(CellText(move.from), CellText(move.to));
 }
 
 QString TurnSentence(const GameState& state) {
-    return QStringLiteral("%1 to move, coin %2.")
-        .arg(SideText(state.SideToMove))
-        .arg(state.NextCoin);
+    return Narrator::tr("%1 to move, coin %2.").arg(SideText(state.SideToMove)).arg(state.NextCoin);
 }
 
 QString PositionSentence(const GameState& state) {
-    const QString move = QStringLiteral("Move %1, ").arg(state.MoveNo);
-    if (state.GameOver) return move + SideText(-state.SideToMove) + QStringLiteral(" has won.");
+    const QString move = Narrator::tr("Move %1, ").arg(state.MoveNo);
+    if (state.GameOver) return move + Narrator::tr("%1 has won.").arg(SideText(-state.SideToMove));
     return move + TurnSentence(state);
 }
 
@@ -53,18 +52,18 @@ QString MarksSentence(const GameSession& session) {
         }
     }
     if (!any) return {};
-    if (any->kind == Mark::Kind::Perfect)
-        return QString::fromStdString(PerfectPlayText(verdicts)) + QLatin1Char('.');
+    if (any->kind == Mark::Kind::Perfect) return PerfectPlayWords(verdicts) + QLatin1Char('.');
     if (any->kind == Mark::Kind::Score)
-        return QStringLiteral("Scores for %1: %2.")
+        return Narrator::tr("Scores for %1: %2.")
             .arg(SideText(any->side), scores.join(QStringLiteral(", ")));
     QStringList groups;
-    const std::pair<const char*, const QStringList*> kinds[] = {
-        {"wins", &wins}, {"loses", &losses}, {"undecided", &undecided}};
-    for (const auto& [word, cells] : kinds)
-        if (!cells->isEmpty())
-            groups << QLatin1String(word) + QLatin1Char(' ') + cells->join(QLatin1Char(' '));
-    return QStringLiteral("Hints for %1: %2.")
+    const std::pair<QString, const QStringList*> kinds[] = {
+        {Narrator::tr("wins %1"), &wins},
+        {Narrator::tr("loses %1"), &losses},
+        {Narrator::tr("undecided %1"), &undecided}};
+    for (const auto& [words, cells] : kinds)
+        if (!cells->isEmpty()) groups << words.arg(cells->join(QLatin1Char(' ')));
+    return Narrator::tr("Hints for %1: %2.")
         .arg(SideText(any->side), groups.join(QStringLiteral("; ")));
 }
 
@@ -74,7 +73,7 @@ Narrator::Narrator(const GameSession& session, Voice voice, QObject* parent)
     : QObject(parent), session(session), voice(std::move(voice)) {
     connect(&session, &GameSession::moveMade, this, &Narrator::onMove);
     connect(&session, &GameSession::gameWon, this,
-            [this](int32_t side) { say(SideText(side) + QStringLiteral(" has won!")); });
+            [this](int32_t side) { say(tr("%1 has won!").arg(SideText(side))); });
     connect(&session, &GameSession::cellRefused, this, &Narrator::onRefused);
     connect(&session, &GameSession::positionShown, this, &Narrator::onPosition);
     connect(&session, &GameSession::optionChanged, this, &Narrator::onOption);
@@ -95,17 +94,16 @@ QString Narrator::BoardSentence(const GameSession& session) {
         for (int column = 0; column < 3; ++column) {
             const int cell = column * 3 + row;
             const int coin = session.shown(cell).coin;
-            cells
-                << CellText(cell) +
-                       (coin
-                            ? QStringLiteral(" %1 coin %2").arg(SideText(CoinOwner(coin))).arg(coin)
-                            : QStringLiteral(" empty"));
+            cells << (coin ? tr("%1 %2 coin %3")
+                                 .arg(CellText(cell), SideText(CoinOwner(coin)))
+                                 .arg(coin)
+                           : tr("%1 empty").arg(CellText(cell)));
         }
         rows << cells.join(QStringLiteral(", "));
     }
     const GameState& state = session.state();
-    const QString turn = state.GameOver ? SideText(-state.SideToMove) + QStringLiteral(" has won.")
-                                        : TurnSentence(state);
+    const QString turn =
+        state.GameOver ? tr("%1 has won.").arg(SideText(-state.SideToMove)) : TurnSentence(state);
     return rows.join(QStringLiteral("; ")) + QStringLiteral("; ") + turn;
 }
 
@@ -129,21 +127,19 @@ void Narrator::onMove(const PlayedMove& move) {
 void Narrator::onRefused(int cell) {
     const GameState& state = session.state();
     if (state.GameOver) {
-        say(QStringLiteral("The game is over; N starts a new one."));
+        say(tr("The game is over; N starts a new one."));
         return;
     }
     const int coin = session.shown(cell).coin;
-    say(QStringLiteral("%1 is taken by %2 coin %3.")
-            .arg(CellText(cell), SideText(CoinOwner(coin)))
-            .arg(coin));
+    say(tr("%1 is taken by %2 coin %3.").arg(CellText(cell), SideText(CoinOwner(coin))).arg(coin));
 }
 
 void Narrator::onPosition(GameSession::PositionChange how) {
     using Change = GameSession::PositionChange;
     positioned = true;
-    const QString opening = how == Change::NewGame       ? QStringLiteral("New game. ")
-                            : how == Change::RandomStart ? QStringLiteral("Random start. ")
-                            : how == Change::GameRead    ? QStringLiteral("Game read. ")
+    const QString opening = how == Change::NewGame       ? tr("New game. ")
+                            : how == Change::RandomStart ? tr("Random start. ")
+                            : how == Change::GameRead    ? tr("Game read. ")
                                                          : QString();
     say(opening + PositionSentence(session.state()));
 }
@@ -162,17 +158,16 @@ void Narrator::flush() {
     const bool levelAlone = options == QList<Option>{Option::Level};
     for (const Option option : options) {
         if (option != Option::Level)
-            parts << QStringLiteral("%1 %2.").arg(GameSession::OptionName(option),
-                                                  OnOff(session.isOn(option)));
+            parts << tr("%1 %2.").arg(GameSession::OptionName(option), OnOff(session.isOn(option)));
         else if (!levelAlone)
-            parts << QStringLiteral("Level %1.").arg(state.Level);
+            parts << tr("Level %1.").arg(state.Level);
     }
     if (marked) {
         const QString marks = MarksSentence(session);
         if (!marks.isEmpty())
             parts << marks;
         else if (parts.isEmpty())
-            parts << QStringLiteral("Marks removed.");
+            parts << tr("Marks removed.");
     }
 
     pending.clear();

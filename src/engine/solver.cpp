@@ -349,26 +349,38 @@ Verdict SolvedValue(const GameState& state) {
     return *best; // a position always has at least three empty cells
 }
 
-std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells) {
-    std::string line = "Perfect play:";
+std::vector<VerdictGroup>
+VerdictGroups(const std::array<std::optional<Verdict>, CellCount>& cells) {
+    std::vector<VerdictGroup> groups;
     bool done[CellCount] = {};
-    bool firstGroup = true;
     for (;;) {
-        // The best verdict not written yet opens the next group.
+        // The best verdict not grouped yet opens the next group.
         std::optional<Verdict> best;
         for (int cell = 0; cell < CellCount; ++cell)
             if (cells[size_t(cell)] && !done[cell] &&
                 (!best || Better(*cells[size_t(cell)], *best)))
                 best = cells[size_t(cell)];
         if (!best) break;
-        line += firstGroup ? " " : "; ";
-        firstGroup = false;
-        line += VerdictWords(*best) + " with";
+        VerdictGroup& group = groups.emplace_back(VerdictGroup{*best, {}});
         for (int cell = 0; cell < CellCount; ++cell) {
             if (!cells[size_t(cell)] || done[cell] || !(*cells[size_t(cell)] == *best)) continue;
+            group.cells.push_back(cell);
+            done[cell] = true;
+        }
+    }
+    return groups;
+}
+
+std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells) {
+    std::string line = "Perfect play:";
+    bool firstGroup = true;
+    for (const VerdictGroup& group : VerdictGroups(cells)) {
+        line += firstGroup ? " " : "; ";
+        firstGroup = false;
+        line += VerdictWords(group.verdict) + " with";
+        for (const int cell : group.cells) {
             line += ' ';
             line += CellName(cell);
-            done[cell] = true;
         }
     }
     return line;

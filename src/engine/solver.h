@@ -78,6 +78,14 @@ Verdict SolvedValue(const GameState& state);
 // losses by descending ply; the cells of a group in ascending cell number.
 std::string PerfectPlayLine(const GameState& state);
 
+// A set of cell verdicts grouped as that line lists them: each distinct verdict, best first,
+// with its cells in ascending cell number.
+struct VerdictGroup {
+    Verdict verdict;
+    std::vector<int> cells;
+};
+std::vector<VerdictGroup> VerdictGroups(const std::array<std::optional<Verdict>, CellCount>& cells);
+
 // The same line made from a set of cell verdicts.
 std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells);
 
