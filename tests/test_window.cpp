@@ -11,11 +11,13 @@
 #include "main_window.h"
 #include "support/test_support.h"
 #include "support/window_driver.h"
+#include "translation.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
@@ -44,7 +46,10 @@ private slots:
 
     void layout_data();
     void layout();
+    void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void speaksThePlayersLanguage_data();
+    void speaksThePlayersLanguage();
     void startUp();
 
     void computerAnswersAClick();
@@ -150,7 +155,25 @@ void TestWindow::layout() {
     QCOMPARE(win.w.windowTitle(), QString("Morvanel"));
 }
 
+// The languages of the window: each row's translation is installed for its test and English
+// put back after it.
+void AddLanguageRows() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("in English") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("in German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("in French") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("in Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+void TestWindow::captionsFitTheirControls_data() {
+    AddLanguageRows();
+}
+
+// Every caption in every language fits the room that its control gives its text.
 void TestWindow::captionsFitTheirControls() {
+    QFETCH(QLocale, locale);
+    const auto restore = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+    QCOMPARE(InstallTranslations(locale), locale.language() != QLocale::English);
     Window win;
     for (QCheckBox* box : win.w.findChildren<QCheckBox*>()) {
         QStyleOptionButton option;
@@ -170,6 +193,83 @@ void TestWindow::captionsFitTheirControls() {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
         QVERIFY(win.placed(label).right() < (QString(name) == "Label1" ? 75 : 469));
     }
+}
+
+void TestWindow::speaksThePlayersLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts");
+    // The captions of the left column, the win's log line and announcement, the help's heading
+    // and its Close button (Qt's own word), and the Copy key's name in the help (Qt's too).
+    QTest::newRow("C, in English")
+        << QLocale::c()
+        << QStringList{"Move",      "Hint",          "New",
+                       "Random",    "Blue has won!", "Blue coin 5 to c1. Blue has won!",
+                       "The rules", "Close",         "Ctrl+C"};
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringList{"Move",          "Hint",
+                                            "New",           "Random",
+                                            "Blue has won!", "Blue coin 5 to c1. Blue has won!",
+                                            "The rules",     "Close",
+                                            "Ctrl+C"};
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria)
+                            << QStringList{"Zug",
+                                           "Tipp",
+                                           "Neu",
+                                           "Zufall",
+                                           "Blau hat gewonnen!",
+                                           "Blau: Münze 5 auf c1. Blau hat gewonnen!",
+                                           "Die Regeln",
+                                           "Schließen",
+                                           "Strg+C"};
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::Canada)
+                            << QStringList{"Jouer",
+                                           "Indice",
+                                           "Rejouer",
+                                           "Hasard",
+                                           "Bleu a gagné\u00a0!",
+                                           "Bleu, pion 5 en c1. Bleu a gagné\u00a0!",
+                                           "Les règles",
+                                           "Fermer",
+                                           "Ctrl+C"};
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Mexico)
+                             << QStringList{"Mover",
+                                            "Pista",
+                                            "Nueva",
+                                            "Azar",
+                                            "¡Azul ha ganado!",
+                                            "Azul, ficha 5 a c1. ¡Azul ha ganado!",
+                                            "Las reglas",
+                                            "Cerrar",
+                                            "Control+C"};
+}
+
+// The window speaks the desktop's language, a country's variant of it included, and English
+// where it has none; Qt's own words come in the same language.
+void TestWindow::speaksThePlayersLanguage() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    const auto restore = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+    InstallTranslations(locale);
+    Window win;
+    QStringList spoken;
+    win.w.setVoice([&spoken](const QString& sentence) { spoken << sentence; });
+    QStringList shown;
+    for (const char* name : {"btnZiehe", "btnHint", "btnNeu", "btnZufall"})
+        shown << win.button(name)->text();
+    win.setUp();
+    win.play({"a3", "b3", "b2", "c3", "c1"});
+    shown << win.logLines().value(1) << spoken.value(spoken.size() - 1);
+    win.press(Qt::Key_F1);
+    QPointer<QDialog> help = win.w.findChild<QDialog*>("help");
+    QVERIFY(help);
+    const auto* list = help->findChild<QListWidget*>();
+    shown << list->item(1)->text()
+          << help->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text();
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().contains(QLatin1String("+C")))
+            shown << list->item(i)->text().section(QLatin1Char(':'), 0, 0).trimmed();
+    help->close();
+    QCOMPARE(shown, texts);
 }
 
 void TestWindow::startUp() {

@@ -5,609 +5,609 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansagen</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>%1 coin %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Münze %2 von %1</translation>
     </message>
     <message>
         <source>, moves next</source>
-        <translation type="unfinished"></translation>
+        <translation>, zieht als Nächste</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>empty, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, Wert %1</translation>
     </message>
     <message>
         <source>empty, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, %1</translation>
     </message>
     <message>
         <source>empty, wins</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, gewinnt</translation>
     </message>
     <message>
         <source>empty, loses</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, verliert</translation>
     </message>
     <message>
         <source>empty, undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, offen</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>Next Move:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug:</translation>
     </message>
     <message>
         <source>Next move: none, the game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Zug: keiner, die Partie ist vorbei</translation>
     </message>
     <message>
         <source>Next move: coin %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Zug: Münze %1, %2</translation>
     </message>
 </context>
 <context>
     <name>CommandAction</name>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> oder </translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>The cells, laid out like a keypad: %1. Each plays the next coin there</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder, angeordnet wie ein Ziffernblock: %1. Jede Taste setzt die nächste Münze dorthin</translation>
     </message>
     <message>
         <source> on or off</source>
-        <translation type="unfinished"></translation>
+        <translation> ein oder aus</translation>
     </message>
     <message>
         <source> (Expert Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Profimodus)</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>%1 has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat gewonnen!</translation>
     </message>
     <message numerus="yes">
         <source>Puzzle solved in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rätsel in %n Halbzug gelöst.</numerusform>
+            <numerusform>Rätsel in %n Halbzügen gelöst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wins only in %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gewinnt erst in %n Halbzug</numerusform>
+            <numerusform>%1 gewinnt erst in %n Halbzügen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lets the win go (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschenkt den Sieg (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rätsel verfehlt: %1; %2 gewann in %n Halbzug.</numerusform>
+            <numerusform>Rätsel verfehlt: %1; %2 gewann in %n Halbzügen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzle: %1 to move wins in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rätsel: %1 am Zug gewinnt in %n Halbzug.</numerusform>
+            <numerusform>Rätsel: %1 am Zug gewinnt in %n Halbzügen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kopiert: %1</translation>
     </message>
     <message>
         <source>Not a game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Partie: %1</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Profimodus</translation>
     </message>
     <message>
         <source>Best Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Zug</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Ordered Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysemodus</translation>
     </message>
     <message>
         <source>Setup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbaumodus</translation>
     </message>
     <message>
         <source>Display Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Perfect play on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel auf dem Brett</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Blue and Red play on a board of three by three cells, named a to c from left to right and 3 to 1 from top to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau und Rot spielen auf einem Brett aus drei mal drei Feldern, von links nach rechts a bis c und von oben nach unten 3 bis 1 benannt.</translation>
     </message>
     <message>
         <source>There are six coins, played in turn in the order 1, 2, 3, 4, 5, 6, 1, 2 and so on: the odd coins are Blue&apos;s, the even ones Red&apos;s, and Blue moves first. &quot;Next Move:&quot; shows the coin to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt sechs Münzen, die reihum in der Folge 1, 2, 3, 4, 5, 6, 1, 2 und so weiter gezogen werden: Die ungeraden gehören Blau, die geraden Rot, und Blau zieht zuerst. „Am Zug:“ zeigt die Münze, die als Nächste zieht.</translation>
     </message>
     <message>
         <source>A coin that is not on the board yet goes onto an empty cell. Once all six are down, each move lifts the mover&apos;s oldest coin, shown bold and underlined, and puts it onto another empty cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Münze, die noch nicht auf dem Brett liegt, kommt auf ein leeres Feld. Sobald alle sechs liegen, nimmt jeder Zug die älteste Münze des Ziehenden, fett und unterstrichen dargestellt, und setzt sie auf ein anderes leeres Feld.</translation>
     </message>
     <message>
         <source>Three of a side&apos;s coins in a row, a column or a diagonal win. With &quot;Ordered Coins&quot; only its three coins in order win: 1, 3, 5 for Blue and 2, 4, 6 for Red, the middle coin in the middle of the line. There is no draw: the game goes on until a side wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Münzen einer Seite in einer Reihe, Spalte oder Diagonale gewinnen. Mit „Reihenfolge“ gewinnen nur ihre drei Münzen der Reihe nach: 1, 3, 5 für Blau und 2, 4, 6 für Rot, die mittlere Münze in der Mitte der Linie. Ein Remis gibt es nicht: Die Partie geht weiter, bis eine Seite gewinnt.</translation>
     </message>
     <message>
         <source>Play a cell and the computer answers at once. It looks as many moves ahead as its level says, 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setze auf ein Feld, und der Computer antwortet sofort. Er schaut so viele Züge voraus, wie seine Stufe angibt, 13 oder mit „Reihenfolge“ 17, und übersieht keinen Sieg, den er innerhalb dieser Züge erzwingen kann. „Zug“ lässt ihn die Partie eröffnen; „Profimodus“ gibt die Stufen 1 bis 20 und die Werkzeuge zum Studium einer Partie frei.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Morvanel&apos;s rules, then every key: Up and Down read them, Escape closes the help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln von Morvanel, dann jede Taste: Auf und Ab lesen sie vor, Escape schließt die Hilfe.</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln</translation>
     </message>
     <message>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Ordered Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>Game log</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprotokoll</translation>
     </message>
     <message>
         <source>The computer&apos;s moves and analysis; a double click empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Züge und Analysen des Computers; ein Doppelklick leert es</translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Profimodus</translation>
     </message>
     <message>
         <source>Best Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Zug</translation>
     </message>
     <message>
         <source>Level (search depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe (Suchtiefe)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Eval</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysemodus</translation>
     </message>
     <message>
         <source>Setup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbaumodus</translation>
     </message>
     <message>
         <source>Display Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Plays the next coin here</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die nächste Münze hierher</translation>
     </message>
     <message>
         <source>Starts a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt eine neue Partie</translation>
     </message>
     <message>
         <source>The computer plays the next move</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer macht den nächsten Zug</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett in Worten</translation>
     </message>
     <message>
         <source>Says the whole board, row by row, and whose move it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagt das ganze Brett an, Reihe für Reihe, und wer am Zug ist</translation>
     </message>
     <message>
         <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die drei Münzen einer Seite in ihrer Reihenfolge gewinnen: 1-3-5 oder 2-4-6, die mittlere in der Mitte</translation>
     </message>
     <message>
         <source>Unlocks the analysis tools and the options below</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die Analysewerkzeuge und die Optionen darunter frei</translation>
     </message>
     <message>
         <source>Marks each empty cell: plus wins, minus loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert jedes leere Feld: Plus gewinnt, Minus verliert</translation>
     </message>
     <message>
         <source>Writes each empty cell&apos;s score into it</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt in jedes leere Feld seinen Wert</translation>
     </message>
     <message>
         <source>Starts a game with all six coins on random cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt eine Partie mit allen sechs Münzen auf zufälligen Feldern</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zurück</translation>
     </message>
     <message>
         <source>Takes back one move</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt einen Zug zurück</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt vor</translation>
     </message>
     <message>
         <source>Replays one move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt einen Zug wieder vor</translation>
     </message>
     <message>
         <source>First move</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Zug</translation>
     </message>
     <message>
         <source>Back to the start of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Beginn der Partie</translation>
     </message>
     <message>
         <source>Last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Zug</translation>
     </message>
     <message>
         <source>Forward to the last move played</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor bis zum letzten gespielten Zug</translation>
     </message>
     <message>
         <source>The computer picks only among its best-scored cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer wählt nur unter seinen bestbewerteten Feldern</translation>
     </message>
     <message>
         <source>Keeps the scores on display after every move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Werte nach jedem Zug weiter an</translation>
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer antwortet nicht: Du ziehst für beide Seiten</translation>
     </message>
     <message>
         <source>The log shows every move the computer examines</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll zeigt jeden Zug, den der Computer prüft</translation>
     </message>
     <message>
         <source>How many plies deep the computer looks, from 1 to 20; in the box Up and Down step it, Return takes a typed level and Escape leaves the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Halbzüge tief der Computer schaut, von 1 bis 20; im Feld ändern Auf und Ab sie schrittweise, Eingabe übernimmt eine getippte Stufe und Escape verlässt das Feld</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel</translation>
     </message>
     <message>
         <source>Writes every empty cell&apos;s perfect-play verdict and the best line into the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Urteil perfekten Spiels für jedes leere Feld und die beste Zugfolge ins Protokoll</translation>
     </message>
     <message>
         <source>Shows every empty cell&apos;s perfect-play verdict on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Urteil perfekten Spiels für jedes leere Feld auf dem Brett</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschau</translation>
     </message>
     <message>
         <source>Writes the review of the game&apos;s mistakes into the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Rückschau auf die Fehler der Partie ins Protokoll</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt eine Stellung auf, in der die Seite am Zug gewinnt und nur ein Zug am schnellsten gewinnt; du spielst diese Seite</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copies the log&apos;s selection, or else in Expert Mode the game as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Auswahl im Protokoll, sonst im Profimodus die Partie als Text</translation>
     </message>
     <message>
         <source>Paste a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie einfügen</translation>
     </message>
     <message>
         <source>Reads a game from its text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest eine Partie aus ihrem Text in der Zwischenablage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Shows the rules and every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Regeln und jede Taste</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Closes the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster</translation>
     </message>
     <message>
         <source>Puts the level back to its default</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Stufe auf ihren Standardwert zurück</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll leeren</translation>
     </message>
     <message>
         <source>Empties the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert das Protokoll</translation>
     </message>
     <message>
         <source>Game copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie kopiert.</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>%1 to move, coin %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 am Zug, Münze %2.</translation>
     </message>
     <message>
         <source>Move %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>Zug %1, </translation>
     </message>
     <message>
         <source>%1 has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat gewonnen.</translation>
     </message>
     <message>
         <source>Scores for %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte für %1: %2.</translation>
     </message>
     <message>
         <source>wins %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gewinnt %1</translation>
     </message>
     <message>
         <source>loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verliert %1</translation>
     </message>
     <message>
         <source>undecided %1</source>
-        <translation type="unfinished"></translation>
+        <translation>offen %1</translation>
     </message>
     <message>
         <source>Hints for %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps für %1: %2.</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat gewonnen!</translation>
     </message>
     <message>
         <source>%1 %2 coin %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Münze %3 von %2</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leer</translation>
     </message>
     <message>
         <source>The game is over; N starts a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partie ist vorbei; N beginnt eine neue.</translation>
     </message>
     <message>
         <source>%1 is taken by %2 coin %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist besetzt mit Münze %3 von %2.</translation>
     </message>
     <message>
         <source>New game. </source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Partie. </translation>
     </message>
     <message>
         <source>Random start. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliger Beginn. </translation>
     </message>
     <message>
         <source>Game read. </source>
-        <translation type="unfinished"></translation>
+        <translation>Partie gelesen. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>Level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1.</translation>
     </message>
     <message>
         <source>Marks removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungen entfernt.</translation>
     </message>
     <message>
         <source>%1 coin %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Münze %2 auf %3.</translation>
     </message>
     <message>
         <source>%1 coin %2 from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Münze %2 von %3 auf %4.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>win in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg in %1</translation>
     </message>
     <message>
         <source>loss in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlage in %1</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Remis</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2</translation>
     </message>
     <message>
         <source>Perfect play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel: %1</translation>
     </message>
     <message>
         <source>Best line: %1 (drawn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Zugfolge: %1 (Remis)</translation>
     </message>
     <message>
         <source>Best line: %1 (%2 wins at ply %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Zugfolge: %1 (%2 gewinnt im %3. Halbzug)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (mistake)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3: %4 -&gt; %5 (Fehler)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (inaccuracy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3: %4 -&gt; %5 (Ungenauigkeit)</translation>
     </message>
     <message>
         <source>Not reviewed: the moves after %1, which the record does not keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geprüft: die Züge nach %1, die die Aufzeichnung nicht behält</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n mistakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n inaccuracies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ungenauigkeit</numerusform>
+            <numerusform>%n Ungenauigkeiten</numerusform>
         </translation>
     </message>
 </context>

@@ -5,609 +5,609 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>%1 coin %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha %2 de %1</translation>
     </message>
     <message>
         <source>, moves next</source>
-        <translation type="unfinished"></translation>
+        <translation>, juega a continuación</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>empty, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía, valor %1</translation>
     </message>
     <message>
         <source>empty, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía, %1</translation>
     </message>
     <message>
         <source>empty, wins</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía, gana</translation>
     </message>
     <message>
         <source>empty, loses</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía, pierde</translation>
     </message>
     <message>
         <source>empty, undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía, indecisa</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Next Move:</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega:</translation>
     </message>
     <message>
         <source>Next move: none, the game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente jugada: ninguna, la partida ha terminado</translation>
     </message>
     <message>
         <source>Next move: coin %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente jugada: ficha %1, %2</translation>
     </message>
 </context>
 <context>
     <name>CommandAction</name>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>The cells, laid out like a keypad: %1. Each plays the next coin there</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas, dispuestas como un teclado numérico: %1. Cada tecla juega ahí la siguiente ficha</translation>
     </message>
     <message>
         <source> on or off</source>
-        <translation type="unfinished"></translation>
+        <translation> activado o desactivado</translation>
     </message>
     <message>
         <source> (Expert Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation> (modo experto)</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>%1 has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 ha ganado!</translation>
     </message>
     <message numerus="yes">
         <source>Puzzle solved in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problema resuelto en %n medio movimiento.</numerusform>
+            <numerusform>Problema resuelto en %n medios movimientos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wins only in %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 solo gana en %n medio movimiento</numerusform>
+            <numerusform>%1 solo gana en %n medios movimientos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lets the win go (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deja escapar la victoria (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problema fallido: %1; %2 ganaba en %n medio movimiento.</numerusform>
+            <numerusform>Problema fallido: %1; %2 ganaba en %n medios movimientos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzle: %1 to move wins in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problema: juega %1 y gana en %n medio movimiento.</numerusform>
+            <numerusform>Problema: juega %1 y gana en %n medios movimientos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No copiada: %1</translation>
     </message>
     <message>
         <source>Not a game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una partida: %1</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo experto</translation>
     </message>
     <message>
         <source>Best Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor jugada</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Ordered Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>En orden</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo análisis</translation>
     </message>
     <message>
         <source>Setup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo libre</translation>
     </message>
     <message>
         <source>Display Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Perfect play on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego perfecto en el tablero</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Blue and Red play on a board of three by three cells, named a to c from left to right and 3 to 1 from top to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul y Rojo juegan en un tablero de tres por tres casillas, llamadas de la a a la c de izquierda a derecha y del 3 al 1 de arriba abajo.</translation>
     </message>
     <message>
         <source>There are six coins, played in turn in the order 1, 2, 3, 4, 5, 6, 1, 2 and so on: the odd coins are Blue&apos;s, the even ones Red&apos;s, and Blue moves first. &quot;Next Move:&quot; shows the coin to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay seis fichas, que se juegan por turnos en el orden 1, 2, 3, 4, 5, 6, 1, 2 y así sucesivamente: las impares son de Azul, las pares de Rojo, y Azul empieza. «Juega:» muestra la ficha que toca jugar.</translation>
     </message>
     <message>
         <source>A coin that is not on the board yet goes onto an empty cell. Once all six are down, each move lifts the mover&apos;s oldest coin, shown bold and underlined, and puts it onto another empty cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ficha que aún no está en el tablero se coloca en una casilla vacía. Cuando las seis están puestas, cada jugada levanta la ficha más antigua de quien mueve, en negrita y subrayada, y la coloca en otra casilla vacía.</translation>
     </message>
     <message>
         <source>Three of a side&apos;s coins in a row, a column or a diagonal win. With &quot;Ordered Coins&quot; only its three coins in order win: 1, 3, 5 for Blue and 2, 4, 6 for Red, the middle coin in the middle of the line. There is no draw: the game goes on until a side wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres fichas de un bando en una fila, una columna o una diagonal ganan. Con «En orden» solo ganan sus tres fichas en orden: 1, 3, 5 para Azul y 2, 4, 6 para Rojo, con la ficha central en el centro de la línea. No hay empate: la partida sigue hasta que gana un bando.</translation>
     </message>
     <message>
         <source>Play a cell and the computer answers at once. It looks as many moves ahead as its level says, 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega una casilla y el ordenador responde al instante. Calcula tantas jugadas por delante como indica su nivel, 13 o 17 con «En orden», y no se le escapa ninguna victoria que pueda forzar dentro de ellas. «Mover» le deja abrir la partida; «Modo experto» desbloquea los niveles del 1 al 20 y las herramientas para estudiar una partida.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Morvanel&apos;s rules, then every key: Up and Down read them, Escape closes the help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas de Morvanel y después todas las teclas: Arriba y Abajo las recorren, Escape cierra la ayuda.</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas</translation>
     </message>
     <message>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Ordered Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>En orden</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Azar</translation>
     </message>
     <message>
         <source>Game log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de la partida</translation>
     </message>
     <message>
         <source>The computer&apos;s moves and analysis; a double click empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Las jugadas y los análisis del ordenador; un doble clic lo vacía</translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo experto</translation>
     </message>
     <message>
         <source>Best Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor jugada</translation>
     </message>
     <message>
         <source>Level (search depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel (profundidad de búsqueda)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Eval</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo análisis</translation>
     </message>
     <message>
         <source>Setup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo libre</translation>
     </message>
     <message>
         <source>Display Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Plays the next coin here</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega aquí la siguiente ficha</translation>
     </message>
     <message>
         <source>Starts a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una partida nueva</translation>
     </message>
     <message>
         <source>The computer plays the next move</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador hace la siguiente jugada</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero en palabras</translation>
     </message>
     <message>
         <source>Says the whole board, row by row, and whose move it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Dice todo el tablero, fila por fila, y a quién le toca mover</translation>
     </message>
     <message>
         <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo ganan las tres fichas de un bando en orden: 1-3-5 o 2-4-6, la ficha central en el centro</translation>
     </message>
     <message>
         <source>Unlocks the analysis tools and the options below</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea las herramientas de análisis y las opciones de abajo</translation>
     </message>
     <message>
         <source>Marks each empty cell: plus wins, minus loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada casilla vacía: más gana, menos pierde</translation>
     </message>
     <message>
         <source>Writes each empty cell&apos;s score into it</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en cada casilla vacía su valor</translation>
     </message>
     <message>
         <source>Starts a game with all six coins on random cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una partida con las seis fichas en casillas al azar</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Takes back one move</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace una jugada</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Replays one move</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehace una jugada</translation>
     </message>
     <message>
         <source>First move</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera jugada</translation>
     </message>
     <message>
         <source>Back to the start of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al inicio de la partida</translation>
     </message>
     <message>
         <source>Last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Última jugada</translation>
     </message>
     <message>
         <source>Forward to the last move played</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanza hasta la última jugada hecha</translation>
     </message>
     <message>
         <source>The computer picks only among its best-scored cells</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador elige solo entre sus casillas mejor valoradas</translation>
     </message>
     <message>
         <source>Keeps the scores on display after every move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene los valores a la vista tras cada jugada</translation>
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador no responde: mueves los dos bandos</translation>
     </message>
     <message>
         <source>The log shows every move the computer examines</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro muestra cada jugada que examina el ordenador</translation>
     </message>
     <message>
         <source>How many plies deep the computer looks, from 1 to 20; in the box Up and Down step it, Return takes a typed level and Escape leaves the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos medios movimientos calcula el ordenador, de 1 a 20; en el cuadro, Arriba y Abajo lo cambian, Intro acepta un nivel escrito y Escape sale del cuadro</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego perfecto</translation>
     </message>
     <message>
         <source>Writes every empty cell&apos;s perfect-play verdict and the best line into the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en el registro el veredicto del juego perfecto de cada casilla vacía y la mejor línea</translation>
     </message>
     <message>
         <source>Shows every empty cell&apos;s perfect-play verdict on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en el tablero el veredicto del juego perfecto de cada casilla vacía</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión</translation>
     </message>
     <message>
         <source>Writes the review of the game&apos;s mistakes into the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en el registro la revisión de los errores de la partida</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara una posición en la que gana el bando que mueve y solo una jugada gana lo antes posible; tú juegas ese bando</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copies the log&apos;s selection, or else in Expert Mode the game as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selección del registro o, en modo experto, la partida como texto</translation>
     </message>
     <message>
         <source>Paste a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar una partida</translation>
     </message>
     <message>
         <source>Reads a game from its text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee una partida a partir de su texto en el portapapeles</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Shows the rules and every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las reglas y todas las teclas</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Closes the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana</translation>
     </message>
     <message>
         <source>Puts the level back to its default</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve el nivel a su valor predeterminado</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar el registro</translation>
     </message>
     <message>
         <source>Empties the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía el registro</translation>
     </message>
     <message>
         <source>Game copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida copiada.</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activado</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>%1 to move, coin %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve %1, ficha %2.</translation>
     </message>
     <message>
         <source>Move %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>Jugada %1, </translation>
     </message>
     <message>
         <source>%1 has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha ganado.</translation>
     </message>
     <message>
         <source>Scores for %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores para %1: %2.</translation>
     </message>
     <message>
         <source>wins %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gana %1</translation>
     </message>
     <message>
         <source>loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pierde %1</translation>
     </message>
     <message>
         <source>undecided %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indecisa %1</translation>
     </message>
     <message>
         <source>Hints for %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas para %1: %2.</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 ha ganado!</translation>
     </message>
     <message>
         <source>%1 %2 coin %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ficha %3 de %2</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vacía</translation>
     </message>
     <message>
         <source>The game is over; N starts a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida ha terminado; N empieza otra.</translation>
     </message>
     <message>
         <source>%1 is taken by %2 coin %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ocupada por la ficha %3 de %2.</translation>
     </message>
     <message>
         <source>New game. </source>
-        <translation type="unfinished"></translation>
+        <translation>Partida nueva. </translation>
     </message>
     <message>
         <source>Random start. </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio al azar. </translation>
     </message>
     <message>
         <source>Game read. </source>
-        <translation type="unfinished"></translation>
+        <translation>Partida leída. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>Level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1.</translation>
     </message>
     <message>
         <source>Marks removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas borradas.</translation>
     </message>
     <message>
         <source>%1 coin %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ficha %2 a %3.</translation>
     </message>
     <message>
         <source>%1 coin %2 from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ficha %2 de %3 a %4.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>win in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>victoria en %1</translation>
     </message>
     <message>
         <source>loss in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>derrota en %1</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation type="unfinished"></translation>
+        <translation>tablas</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2</translation>
     </message>
     <message>
         <source>Perfect play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego perfecto: %1</translation>
     </message>
     <message>
         <source>Best line: %1 (drawn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor línea: %1 (tablas)</translation>
     </message>
     <message>
         <source>Best line: %1 (%2 wins at ply %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor línea: %1 (%2 gana en el medio movimiento %3)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (mistake)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3: %4 -&gt; %5 (error)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (inaccuracy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3: %4 -&gt; %5 (imprecisión)</translation>
     </message>
     <message>
         <source>Not reviewed: the moves after %1, which the record does not keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin revisar: las jugadas posteriores a la %1, que el historial no guarda</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n mistakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n inaccuracies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imprecisión</numerusform>
+            <numerusform>%n imprecisiones</numerusform>
         </translation>
     </message>
 </context>

@@ -5,609 +5,609 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonces</translation>
     </message>
 </context>
 <context>
     <name>BoardView</name>
     <message>
         <source>%1 coin %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pion %2 de %1</translation>
     </message>
     <message>
         <source>, moves next</source>
-        <translation type="unfinished"></translation>
+        <translation>, joue ensuite</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>empty, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, score %1</translation>
     </message>
     <message>
         <source>empty, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, %1</translation>
     </message>
     <message>
         <source>empty, wins</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, gagne</translation>
     </message>
     <message>
         <source>empty, loses</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, perd</translation>
     </message>
     <message>
         <source>empty, undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, indécis</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Next Move:</source>
-        <translation type="unfinished"></translation>
+        <translation>À jouer&#xa0;:</translation>
     </message>
     <message>
         <source>Next move: none, the game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup suivant&#xa0;: aucun, la partie est finie</translation>
     </message>
     <message>
         <source>Next move: coin %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup suivant&#xa0;: pion %1, %2</translation>
     </message>
 </context>
 <context>
     <name>CommandAction</name>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>The cells, laid out like a keypad: %1. Each plays the next coin there</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases, disposées comme un pavé numérique&#xa0;: %1. Chaque touche y joue le pion suivant</translation>
     </message>
     <message>
         <source> on or off</source>
-        <translation type="unfinished"></translation>
+        <translation> activé ou désactivé</translation>
     </message>
     <message>
         <source> (Expert Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mode expert)</translation>
     </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>%1 has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a gagné&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Puzzle solved in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problème résolu en %n demi-coup.</numerusform>
+            <numerusform>Problème résolu en %n demi-coups.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wins only in %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ne gagne qu&apos;en %n demi-coup</numerusform>
+            <numerusform>%1 ne gagne qu&apos;en %n demi-coups</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lets the win go (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laisse filer la victoire (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 gagnait en %n demi-coup.</numerusform>
+            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 gagnait en %n demi-coups.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzle: %1 to move wins in %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problème&#xa0;: %1 joue et gagne en %n demi-coup.</numerusform>
+            <numerusform>Problème&#xa0;: %1 joue et gagne en %n demi-coups.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non copié&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not a game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une partie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Best Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup optimal</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Ordered Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;ordre</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode analyse</translation>
     </message>
     <message>
         <source>Setup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode libre</translation>
     </message>
     <message>
         <source>Display Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Perfect play on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait sur le plateau</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Blue and Red play on a board of three by three cells, named a to c from left to right and 3 to 1 from top to bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu et Rouge jouent sur un plateau de trois cases sur trois, nommées de a à c de gauche à droite et de 3 à 1 de haut en bas.</translation>
     </message>
     <message>
         <source>There are six coins, played in turn in the order 1, 2, 3, 4, 5, 6, 1, 2 and so on: the odd coins are Blue&apos;s, the even ones Red&apos;s, and Blue moves first. &quot;Next Move:&quot; shows the coin to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a six pions, joués à tour de rôle dans l&apos;ordre 1, 2, 3, 4, 5, 6, 1, 2 et ainsi de suite&#xa0;: les pions impairs sont à Bleu, les pairs à Rouge, et Bleu commence. «&#xa0;À jouer&#xa0;:&#xa0;» indique le pion à jouer.</translation>
     </message>
     <message>
         <source>A coin that is not on the board yet goes onto an empty cell. Once all six are down, each move lifts the mover&apos;s oldest coin, shown bold and underlined, and puts it onto another empty cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pion qui n&apos;est pas encore sur le plateau se pose sur une case vide. Une fois les six posés, chaque coup reprend le plus ancien pion du joueur, affiché en gras et souligné, et le pose sur une autre case vide.</translation>
     </message>
     <message>
         <source>Three of a side&apos;s coins in a row, a column or a diagonal win. With &quot;Ordered Coins&quot; only its three coins in order win: 1, 3, 5 for Blue and 2, 4, 6 for Red, the middle coin in the middle of the line. There is no draw: the game goes on until a side wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois pions d&apos;un camp alignés sur une ligne, une colonne ou une diagonale gagnent. Avec «&#xa0;Dans l&apos;ordre&#xa0;», seuls ses trois pions dans l&apos;ordre gagnent&#xa0;: 1, 3, 5 pour Bleu et 2, 4, 6 pour Rouge, le pion du milieu au milieu de la ligne. Il n&apos;y a pas de nulle&#xa0;: la partie continue jusqu&apos;à ce qu&apos;un camp gagne.</translation>
     </message>
     <message>
         <source>Play a cell and the computer answers at once. It looks as many moves ahead as its level says, 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouez une case et l&apos;ordinateur répond aussitôt. Il calcule autant de coups d&apos;avance que son niveau l&apos;indique, 13 ou 17 avec «&#xa0;Dans l&apos;ordre&#xa0;», et ne manque aucune victoire qu&apos;il peut forcer dans cet horizon. «&#xa0;Jouer&#xa0;» le laisse ouvrir la partie&#xa0;; «&#xa0;Mode expert&#xa0;» débloque les niveaux 1 à 20 et les outils d&apos;étude d&apos;une partie.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Morvanel&apos;s rules, then every key: Up and Down read them, Escape closes the help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles de Morvanel, puis toutes les touches&#xa0;: Haut et Bas les parcourent, Échap ferme l&apos;aide.</translation>
     </message>
     <message>
         <source>The rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles</translation>
     </message>
     <message>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Ordered Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;ordre</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasard</translation>
     </message>
     <message>
         <source>Game log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de la partie</translation>
     </message>
     <message>
         <source>The computer&apos;s moves and analysis; a double click empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coups et les analyses de l&apos;ordinateur&#xa0;; un double-clic le vide</translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: </translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Best Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup optimal</translation>
     </message>
     <message>
         <source>Level (search depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau (profondeur de recherche)</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Eval</source>
-        <translation type="unfinished"></translation>
+        <translation>Éval.</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode analyse</translation>
     </message>
     <message>
         <source>Setup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode libre</translation>
     </message>
     <message>
         <source>Display Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Plays the next coin here</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue le pion suivant ici</translation>
     </message>
     <message>
         <source>Starts a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence une nouvelle partie</translation>
     </message>
     <message>
         <source>The computer plays the next move</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur joue le coup suivant</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau en mots</translation>
     </message>
     <message>
         <source>Says the whole board, row by row, and whose move it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Énonce tout le plateau, rangée par rangée, et qui doit jouer</translation>
     </message>
     <message>
         <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les trois pions d&apos;un camp dans l&apos;ordre gagnent&#xa0;: 1-3-5 ou 2-4-6, le pion du milieu au milieu</translation>
     </message>
     <message>
         <source>Unlocks the analysis tools and the options below</source>
-        <translation type="unfinished"></translation>
+        <translation>Débloque les outils d&apos;analyse et les options ci-dessous</translation>
     </message>
     <message>
         <source>Marks each empty cell: plus wins, minus loses</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque case vide&#xa0;: plus gagne, moins perd</translation>
     </message>
     <message>
         <source>Writes each empty cell&apos;s score into it</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrit dans chaque case vide son score</translation>
     </message>
     <message>
         <source>Starts a game with all six coins on random cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence une partie avec les six pions sur des cases au hasard</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Takes back one move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule un coup</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Replays one move</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoue un coup</translation>
     </message>
     <message>
         <source>First move</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier coup</translation>
     </message>
     <message>
         <source>Back to the start of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au début de la partie</translation>
     </message>
     <message>
         <source>Last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier coup</translation>
     </message>
     <message>
         <source>Forward to the last move played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;au dernier coup joué</translation>
     </message>
     <message>
         <source>The computer picks only among its best-scored cells</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur choisit seulement parmi ses cases les mieux notées</translation>
     </message>
     <message>
         <source>Keeps the scores on display after every move</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde les scores affichés après chaque coup</translation>
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur ne répond pas&#xa0;: vous jouez les deux camps</translation>
     </message>
     <message>
         <source>The log shows every move the computer examines</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal montre chaque coup examiné par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>How many plies deep the computer looks, from 1 to 20; in the box Up and Down step it, Return takes a typed level and Escape leaves the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-coups l&apos;ordinateur calcule, de 1 à 20&#xa0;; dans le champ, Haut et Bas le changent, Entrée valide un niveau saisi et Échap quitte le champ</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait</translation>
     </message>
     <message>
         <source>Writes every empty cell&apos;s perfect-play verdict and the best line into the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrit au journal le verdict du jeu parfait pour chaque case vide et la meilleure suite</translation>
     </message>
     <message>
         <source>Shows every empty cell&apos;s perfect-play verdict on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche sur le plateau le verdict du jeu parfait pour chaque case vide</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Writes the review of the game&apos;s mistakes into the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrit au journal le bilan des erreurs de la partie</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en place une position où le camp au trait gagne et un seul coup gagne le plus vite&#xa0;; vous jouez ce camp</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copies the log&apos;s selection, or else in Expert Mode the game as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie la sélection du journal, sinon en mode expert la partie sous forme de texte</translation>
     </message>
     <message>
         <source>Paste a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller une partie</translation>
     </message>
     <message>
         <source>Reads a game from its text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit une partie depuis son texte dans le presse-papiers</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Shows the rules and every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les règles et toutes les touches</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Closes the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre</translation>
     </message>
     <message>
         <source>Puts the level back to its default</source>
-        <translation type="unfinished"></translation>
+        <translation>Remet le niveau à sa valeur par défaut</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le journal</translation>
     </message>
     <message>
         <source>Empties the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide le journal</translation>
     </message>
     <message>
         <source>Game copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie copiée.</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>%1 to move, coin %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 joue, pion %2.</translation>
     </message>
     <message>
         <source>Move %1, </source>
-        <translation type="unfinished"></translation>
+        <translation>Coup %1, </translation>
     </message>
     <message>
         <source>%1 has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a gagné.</translation>
     </message>
     <message>
         <source>Scores for %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores pour %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>wins %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gagne %1</translation>
     </message>
     <message>
         <source>loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>perd %1</translation>
     </message>
     <message>
         <source>undecided %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indécis %1</translation>
     </message>
     <message>
         <source>Hints for %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices pour %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a gagné&#xa0;!</translation>
     </message>
     <message>
         <source>%1 %2 coin %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pion %3 de %2</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vide</translation>
     </message>
     <message>
         <source>The game is over; N starts a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est finie&#xa0;; N en commence une nouvelle.</translation>
     </message>
     <message>
         <source>%1 is taken by %2 coin %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est occupée par le pion %3 de %2.</translation>
     </message>
     <message>
         <source>New game. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie. </translation>
     </message>
     <message>
         <source>Random start. </source>
-        <translation type="unfinished"></translation>
+        <translation>Départ au hasard. </translation>
     </message>
     <message>
         <source>Game read. </source>
-        <translation type="unfinished"></translation>
+        <translation>Partie lue. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
     <message>
         <source>Level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1.</translation>
     </message>
     <message>
         <source>Marks removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques effacées.</translation>
     </message>
     <message>
         <source>%1 coin %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pion %2 en %3.</translation>
     </message>
     <message>
         <source>%1 coin %2 from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pion %2 de %3 en %4.</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>win in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>victoire en %1</translation>
     </message>
     <message>
         <source>loss in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>défaite en %1</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation type="unfinished"></translation>
+        <translation>nulle</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec %2</translation>
     </message>
     <message>
         <source>Perfect play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait&#xa0;: %1</translation>
     </message>
     <message>
         <source>Best line: %1 (drawn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure suite&#xa0;: %1 (nulle)</translation>
     </message>
     <message>
         <source>Best line: %1 (%2 wins at ply %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure suite&#xa0;: %1 (%2 gagne au demi-coup %3)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (mistake)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3&#xa0;: %4 -&gt; %5 (erreur)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (inaccuracy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3&#xa0;: %4 -&gt; %5 (imprécision)</translation>
     </message>
     <message>
         <source>Not reviewed: the moves after %1, which the record does not keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Non analysés&#xa0;: les coups après le %1e, que l&apos;historique ne garde pas</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n mistakes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n inaccuracies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imprécision</numerusform>
+            <numerusform>%n imprécisions</numerusform>
         </translation>
     </message>
 </context>

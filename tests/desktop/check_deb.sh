@@ -20,7 +20,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 "$svg" fonts-liberation2 lib
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+  fail "the package does not recommend qt6-wayland and Qt's translations"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in ./usr/games/morvanel ./usr/games/morvanel-cli \
