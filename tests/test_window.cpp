@@ -198,18 +198,30 @@ void TestWindow::captionsFitTheirControls() {
 void TestWindow::speaksThePlayersLanguage_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("texts");
-    // The captions of the left column, the win's log line and announcement, the help's heading
-    // and its Close button (Qt's own word), and the Copy key's name in the help (Qt's too).
-    QTest::newRow("C, in English")
-        << QLocale::c()
-        << QStringList{"Move",      "Hint",          "New",
-                       "Random",    "Blue has won!", "Blue coin 5 to c1. Blue has won!",
-                       "The rules", "Close",         "Ctrl+C"};
+    // The captions of the left column, the win's log line and announcement, the refusal of a
+    // pasted text, the help's heading and its Close button (Qt's own word), and the Copy key's
+    // name in the help (Qt's too).
+    QTest::newRow("C, in English") << QLocale::c()
+                                   << QStringList{"Move",
+                                                  "Hint",
+                                                  "New",
+                                                  "Random",
+                                                  "Blue has won!",
+                                                  "Blue coin 5 to c1. Blue has won!",
+                                                  "Not a game: move 2 (a1) is on an occupied cell",
+                                                  "The rules",
+                                                  "Close",
+                                                  "Ctrl+C"};
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                             << QStringList{"Move",          "Hint",
-                                            "New",           "Random",
-                                            "Blue has won!", "Blue coin 5 to c1. Blue has won!",
-                                            "The rules",     "Close",
+                             << QStringList{"Move",
+                                            "Hint",
+                                            "New",
+                                            "Random",
+                                            "Blue has won!",
+                                            "Blue coin 5 to c1. Blue has won!",
+                                            "Not a game: move 2 (a1) is on an occupied cell",
+                                            "The rules",
+                                            "Close",
                                             "Ctrl+C"};
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria)
                             << QStringList{"Zug",
@@ -218,29 +230,34 @@ void TestWindow::speaksThePlayersLanguage_data() {
                                            "Zufall",
                                            "Blau hat gewonnen!",
                                            "Blau: Münze 5 auf c1. Blau hat gewonnen!",
+                                           "Keine Partie: Zug 2 (a1) geht auf ein besetztes Feld",
                                            "Die Regeln",
                                            "Schließen",
                                            "Strg+C"};
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::Canada)
-                            << QStringList{"Jouer",
-                                           "Indice",
-                                           "Rejouer",
-                                           "Hasard",
-                                           "Bleu a gagné\u00a0!",
-                                           "Bleu, pion 5 en c1. Bleu a gagné\u00a0!",
-                                           "Les règles",
-                                           "Fermer",
-                                           "Ctrl+C"};
+                            << QStringList{
+                                   "Jouer",
+                                   "Indice",
+                                   "Rejouer",
+                                   "Hasard",
+                                   "Bleu a gagné\u00a0!",
+                                   "Bleu, pion 5 en c1. Bleu a gagné\u00a0!",
+                                   "Pas une partie\u00a0: le coup 2 (a1) va sur une case occupée",
+                                   "Les règles",
+                                   "Fermer",
+                                   "Ctrl+C"};
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Mexico)
-                             << QStringList{"Mover",
-                                            "Pista",
-                                            "Nueva",
-                                            "Azar",
-                                            "¡Azul ha ganado!",
-                                            "Azul, ficha 5 a c1. ¡Azul ha ganado!",
-                                            "Las reglas",
-                                            "Cerrar",
-                                            "Control+C"};
+                             << QStringList{
+                                    "Mover",
+                                    "Pista",
+                                    "Nueva",
+                                    "Azar",
+                                    "¡Azul ha ganado!",
+                                    "Azul, ficha 5 a c1. ¡Azul ha ganado!",
+                                    "No es una partida: la jugada 2 (a1) va a una casilla ocupada",
+                                    "Las reglas",
+                                    "Cerrar",
+                                    "Control+C"};
 }
 
 // The window speaks the desktop's language, a country's variant of it included, and English
@@ -259,6 +276,9 @@ void TestWindow::speaksThePlayersLanguage() {
     win.setUp();
     win.play({"a3", "b3", "b2", "c3", "c1"});
     shown << win.logLines().value(1) << spoken.value(spoken.size() - 1);
+    QGuiApplication::clipboard()->setText("morvanel/1 free moves a1 a1");
+    win.press(Qt::Key_V, Qt::ControlModifier);
+    shown << win.logLines().last();
     win.press(Qt::Key_F1);
     QPointer<QDialog> help = win.w.findChild<QDialog*>("help");
     QVERIFY(help);

@@ -610,5 +610,81 @@
             <numerusform>%n Ungenauigkeiten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>under the rules now selected, %1</source>
+        <translation>nach den jetzt gewählten Regeln: %1</translation>
+    </message>
+    <message>
+        <source>the record keeps only the first %1 moves</source>
+        <translation>die Aufzeichnung behält nur die ersten %1 Züge</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>the version must be morvanel/1</source>
+        <translation>die Version muss morvanel/1 sein</translation>
+    </message>
+    <message>
+        <source>it does not begin with morvanel/1</source>
+        <translation>er beginnt nicht mit morvanel/1</translation>
+    </message>
+    <message>
+        <source>the rule set must be free or ordered</source>
+        <translation>das Regelwerk muss free oder ordered sein</translation>
+    </message>
+    <message>
+        <source>unknown word %1</source>
+        <translation>unbekanntes Wort %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of place</source>
+        <translation>%1 steht an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>at needs a move number</source>
+        <translation>at braucht eine Zugnummer</translation>
+    </message>
+    <message>
+        <source>%1 is not a move number</source>
+        <translation>%1 ist keine Zugnummer</translation>
+    </message>
+    <message>
+        <source>the start needs six cells</source>
+        <translation>der Anfang braucht sechs Felder</translation>
+    </message>
+    <message>
+        <source>%1 in the start is not a cell</source>
+        <translation>%1 im Anfang ist kein Feld</translation>
+    </message>
+    <message>
+        <source>the start needs six different cells</source>
+        <translation>der Anfang braucht sechs verschiedene Felder</translation>
+    </message>
+    <message>
+        <source>the start is already won by %1</source>
+        <translation>der Anfang ist schon von %1 gewonnen</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) is not a cell</source>
+        <translation>Zug %1 (%2) ist kein Feld</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) comes after the game was won</source>
+        <translation>Zug %1 (%2) kommt nach dem Ende der Partie</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) is on an occupied cell</source>
+        <translation>Zug %1 (%2) geht auf ein besetztes Feld</translation>
+    </message>
+    <message>
+        <source>at %1 lies outside moves 1 to %2</source>
+        <translation>at %1 liegt außerhalb der Züge 1 bis %2</translation>
+    </message>
+    <message>
+        <source>at needs a game of at most %1 moves</source>
+        <translation>at braucht eine Partie von höchstens %1 Zügen</translation>
+    </message>
 </context>
 </TS>

@@ -610,5 +610,81 @@
             <numerusform>%n imprecisiones</numerusform>
         </translation>
     </message>
+    <message>
+        <source>under the rules now selected, %1</source>
+        <translation>con el reglamento elegido ahora, %1</translation>
+    </message>
+    <message>
+        <source>the record keeps only the first %1 moves</source>
+        <translation>el historial solo guarda las primeras %1 jugadas</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>el texto está vacío</translation>
+    </message>
+    <message>
+        <source>the version must be morvanel/1</source>
+        <translation>la versión debe ser morvanel/1</translation>
+    </message>
+    <message>
+        <source>it does not begin with morvanel/1</source>
+        <translation>no empieza por morvanel/1</translation>
+    </message>
+    <message>
+        <source>the rule set must be free or ordered</source>
+        <translation>el reglamento debe ser free u ordered</translation>
+    </message>
+    <message>
+        <source>unknown word %1</source>
+        <translation>palabra desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of place</source>
+        <translation>%1 está fuera de lugar</translation>
+    </message>
+    <message>
+        <source>at needs a move number</source>
+        <translation>at necesita un número de jugada</translation>
+    </message>
+    <message>
+        <source>%1 is not a move number</source>
+        <translation>%1 no es un número de jugada</translation>
+    </message>
+    <message>
+        <source>the start needs six cells</source>
+        <translation>el inicio necesita seis casillas</translation>
+    </message>
+    <message>
+        <source>%1 in the start is not a cell</source>
+        <translation>%1 del inicio no es una casilla</translation>
+    </message>
+    <message>
+        <source>the start needs six different cells</source>
+        <translation>el inicio necesita seis casillas distintas</translation>
+    </message>
+    <message>
+        <source>the start is already won by %1</source>
+        <translation>el inicio ya lo ha ganado %1</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) is not a cell</source>
+        <translation>la jugada %1 (%2) no es una casilla</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) comes after the game was won</source>
+        <translation>la jugada %1 (%2) llega después de terminar la partida</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) is on an occupied cell</source>
+        <translation>la jugada %1 (%2) va a una casilla ocupada</translation>
+    </message>
+    <message>
+        <source>at %1 lies outside moves 1 to %2</source>
+        <translation>at %1 está fuera de las jugadas 1 a %2</translation>
+    </message>
+    <message>
+        <source>at needs a game of at most %1 moves</source>
+        <translation>at necesita una partida de %1 jugadas como máximo</translation>
+    </message>
 </context>
 </TS>

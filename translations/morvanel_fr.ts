@@ -610,5 +610,81 @@
             <numerusform>%n imprécisions</numerusform>
         </translation>
     </message>
+    <message>
+        <source>under the rules now selected, %1</source>
+        <translation>selon la règle choisie, %1</translation>
+    </message>
+    <message>
+        <source>the record keeps only the first %1 moves</source>
+        <translation>l&apos;historique ne garde que les %1 premiers coups</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>the version must be morvanel/1</source>
+        <translation>la version doit être morvanel/1</translation>
+    </message>
+    <message>
+        <source>it does not begin with morvanel/1</source>
+        <translation>il ne commence pas par morvanel/1</translation>
+    </message>
+    <message>
+        <source>the rule set must be free or ordered</source>
+        <translation>la règle doit être free ou ordered</translation>
+    </message>
+    <message>
+        <source>unknown word %1</source>
+        <translation>mot inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of place</source>
+        <translation>%1 n&apos;est pas à sa place</translation>
+    </message>
+    <message>
+        <source>at needs a move number</source>
+        <translation>at demande un numéro de coup</translation>
+    </message>
+    <message>
+        <source>%1 is not a move number</source>
+        <translation>%1 n&apos;est pas un numéro de coup</translation>
+    </message>
+    <message>
+        <source>the start needs six cells</source>
+        <translation>le départ demande six cases</translation>
+    </message>
+    <message>
+        <source>%1 in the start is not a cell</source>
+        <translation>%1 dans le départ n&apos;est pas une case</translation>
+    </message>
+    <message>
+        <source>the start needs six different cells</source>
+        <translation>le départ demande six cases différentes</translation>
+    </message>
+    <message>
+        <source>the start is already won by %1</source>
+        <translation>le départ est déjà gagné par %1</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) is not a cell</source>
+        <translation>le coup %1 (%2) n&apos;est pas une case</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) comes after the game was won</source>
+        <translation>le coup %1 (%2) vient après la fin de la partie</translation>
+    </message>
+    <message>
+        <source>move %1 (%2) is on an occupied cell</source>
+        <translation>le coup %1 (%2) va sur une case occupée</translation>
+    </message>
+    <message>
+        <source>at %1 lies outside moves 1 to %2</source>
+        <translation>at %1 est hors des coups 1 à %2</translation>
+    </message>
+    <message>
+        <source>at needs a game of at most %1 moves</source>
+        <translation>at demande une partie d&apos;au plus %1 coups</translation>
+    </message>
 </context>
 </TS>

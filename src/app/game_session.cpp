@@ -456,11 +456,11 @@ void GameSession::reviewGame() {
 std::optional<QString> GameSession::copyGame() {
     std::optional<QString> copied;
     run(Command::CopyGame, [this, &copied] {
-        std::string why;
-        if (const auto text = GameText(game, why))
+        GameTextFault fault;
+        if (const auto text = GameText(game, fault))
             copied = QString::fromStdString(*text);
         else
-            tell(tr("Not copied: %1").arg(QString::fromStdString(why)));
+            tell(tr("Not copied: %1").arg(FaultWords(fault)));
     });
     return copied;
 }
@@ -469,10 +469,10 @@ std::optional<QString> GameSession::copyGame() {
 // set as a click would. A text that is no game changes nothing but the log.
 void GameSession::pasteGame(const QString& text) {
     run(Command::PasteGame, [this, &text] {
-        std::string why;
-        auto pasted = GameFromText(text.toStdString(), game, why);
+        GameTextFault fault;
+        auto pasted = GameFromText(text.toStdString(), game, fault);
         if (!pasted) {
-            tell(tr("Not a game: %1").arg(QString::fromStdString(why)));
+            tell(tr("Not a game: %1").arg(FaultWords(fault)));
             return;
         }
         endPuzzle();

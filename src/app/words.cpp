@@ -1,6 +1,7 @@
 #include "words.h"
 
 #include "game/game_text.h"
+#include "game/quoted.h"
 #include "game/record.h"
 
 #include <QCoreApplication>
@@ -94,4 +95,80 @@ QStringList ReviewWords(const GameReview& review) {
                                   "inaccuracy", "inaccuracies"));
     }
     return lines;
+}
+
+QString FaultWords(const GameTextFault& fault) {
+    using Kind = GameTextFault::Kind;
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("Words", text);
+    };
+    const QString word = QString::fromStdString(fault.word);
+    const QString quoted = QString::fromStdString(Quoted(fault.word));
+    QString text;
+    switch (fault.kind) {
+    case Kind::RecordTooLong:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the record keeps only the first %1 moves"))
+                   .arg(fault.limit);
+        break;
+    case Kind::EmptyText:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the text is empty"));
+        break;
+    case Kind::WrongVersion:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the version must be morvanel/1"));
+        break;
+    case Kind::NoVersion:
+        text = translated(QT_TRANSLATE_NOOP("Words", "it does not begin with morvanel/1"));
+        break;
+    case Kind::NoRuleSet:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the rule set must be free or ordered"));
+        break;
+    case Kind::UnknownWord:
+        text = translated(QT_TRANSLATE_NOOP("Words", "unknown word %1")).arg(quoted);
+        break;
+    case Kind::OutOfPlace:
+        text = translated(QT_TRANSLATE_NOOP("Words", "%1 is out of place")).arg(quoted);
+        break;
+    case Kind::AtWithoutNumber:
+        text = translated(QT_TRANSLATE_NOOP("Words", "at needs a move number"));
+        break;
+    case Kind::NotAMoveNumber:
+        text = translated(QT_TRANSLATE_NOOP("Words", "%1 is not a move number")).arg(quoted);
+        break;
+    case Kind::StartNotSix:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the start needs six cells"));
+        break;
+    case Kind::StartNotACell:
+        text = translated(QT_TRANSLATE_NOOP("Words", "%1 in the start is not a cell")).arg(quoted);
+        break;
+    case Kind::StartRepeatsCells:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the start needs six different cells"));
+        break;
+    case Kind::StartAlreadyWon:
+        text = translated(QT_TRANSLATE_NOOP("Words", "the start is already won by %1"))
+                   .arg(SideText(fault.side));
+        break;
+    case Kind::MoveNotACell:
+        text = translated(QT_TRANSLATE_NOOP("Words", "move %1 (%2) is not a cell"))
+                   .arg(QString::number(fault.number), quoted);
+        break;
+    case Kind::MoveAfterWin:
+        text = translated(QT_TRANSLATE_NOOP("Words", "move %1 (%2) comes after the game was won"))
+                   .arg(QString::number(fault.number), word);
+        break;
+    case Kind::MoveOnOccupied:
+        text = translated(QT_TRANSLATE_NOOP("Words", "move %1 (%2) is on an occupied cell"))
+                   .arg(QString::number(fault.number), word);
+        break;
+    case Kind::AtOutside:
+        text = translated(QT_TRANSLATE_NOOP("Words", "at %1 lies outside moves 1 to %2"))
+                   .arg(fault.number)
+                   .arg(fault.limit);
+        break;
+    case Kind::AtTooLong:
+        text = translated(QT_TRANSLATE_NOOP("Words", "at needs a game of at most %1 moves"))
+                   .arg(fault.limit);
+        break;
+    }
+    if (!fault.underSelectedRules) return text;
+    return QCoreApplication::translate("Words", "under the rules now selected, %1").arg(text);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/solver.h"
 #include "engine/study.h"
+#include "game/game_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,3 +35,6 @@ QString BestLineWords(const PerfectLine& line, int32_t sideToMove);
 // naming the moves that were not recorded if any, then "Blue: 1 mistake, 0 inaccuracies" and
 // Red's.
 QStringList ReviewWords(const GameReview& review);
+
+// Why a game's text could not be read or written: "move 3 ('d4') is not a cell".
+QString FaultWords(const GameTextFault& fault);

@@ -69,6 +69,17 @@ std::string TextOf(const GameDescription& game) {
     return text;
 }
 
+// A fault of `kind` naming what it names.
+GameTextFault Fault(GameTextFault::Kind kind, std::string word = {}, int32_t number = 0,
+                    int32_t limit = 0) {
+    GameTextFault fault;
+    fault.kind = kind;
+    fault.word = std::move(word);
+    fault.number = number;
+    fault.limit = limit;
+    return fault;
+}
+
 } // namespace
 
 GameState RecordStart(const GameState& state) {
@@ -90,33 +101,97 @@ GameState RecordStart(const GameState& state) {
     return first;
 }
 
-std::optional<std::string> GameText(const GameState& state, std::string& why) {
+std::string FaultText(const GameTextFault& fault) {
+    using Kind = GameTextFault::Kind;
+    const std::string move = "move " + std::to_string(fault.number);
+    std::string text;
+    switch (fault.kind) {
+    case Kind::RecordTooLong:
+        text = "the record keeps only the first " + std::to_string(fault.limit) + " moves";
+        break;
+    case Kind::EmptyText:
+        text = "the text is empty";
+        break;
+    case Kind::WrongVersion:
+        text = "the version must be morvanel/1";
+        break;
+    case Kind::NoVersion:
+        text = "it does not begin with morvanel/1";
+        break;
+    case Kind::NoRuleSet:
+        text = "the rule set must be free or ordered";
+        break;
+    case Kind::UnknownWord:
+        text = "unknown word " + Quoted(fault.word);
+        break;
+    case Kind::OutOfPlace:
+        text = Quoted(fault.word) + " is out of place";
+        break;
+    case Kind::AtWithoutNumber:
+        text = "at needs a move number";
+        break;
+    case Kind::NotAMoveNumber:
+        text = Quoted(fault.word) + " is not a move number";
+        break;
+    case Kind::StartNotSix:
+        text = "the start needs six cells";
+        break;
+    case Kind::StartNotACell:
+        text = Quoted(fault.word) + " in the start is not a cell";
+        break;
+    case Kind::StartRepeatsCells:
+        text = "the start needs six different cells";
+        break;
+    case Kind::StartAlreadyWon:
+        text = std::string("the start is already won by ") + SideName(fault.side);
+        break;
+    case Kind::MoveNotACell:
+        text = move + " (" + Quoted(fault.word) + ") is not a cell";
+        break;
+    case Kind::MoveAfterWin:
+        text = move + " (" + fault.word + ") comes after the game was won";
+        break;
+    case Kind::MoveOnOccupied:
+        text = move + " (" + fault.word + ") is on an occupied cell";
+        break;
+    case Kind::AtOutside:
+        text = "at " + std::to_string(fault.number) + " lies outside moves 1 to " +
+               std::to_string(fault.limit);
+        break;
+    case Kind::AtTooLong:
+        text = "at needs a game of at most " + std::to_string(fault.limit) + " moves";
+        break;
+    }
+    return fault.underSelectedRules ? "under the rules now selected, " + text : text;
+}
+
+std::optional<std::string> GameText(const GameState& state, GameTextFault& fault) {
+    using Kind = GameTextFault::Kind;
     if (state.LineEnd > HistorySize + 1) {
-        why = "the record keeps only the first " + std::to_string(HistorySize) + " moves";
+        fault = Fault(Kind::RecordTooLong, {}, 0, HistorySize);
         return std::nullopt;
     }
     const GameDescription game = DescribeGame(state);
-    std::string fault;
     if (!BuildGame(game, state, fault)) {
-        why = "under the rules now selected, " + fault;
+        fault.underSelectedRules = true;
         return std::nullopt;
     }
     return TextOf(game);
 }
 
-std::optional<GameDescription> ReadGameText(const std::string& text, std::string& why) {
+std::optional<GameDescription> ReadGameText(const std::string& text, GameTextFault& fault) {
+    using Kind = GameTextFault::Kind;
     const std::vector<std::string> words = LowerCaseWords(text);
     if (words.empty()) {
-        why = "the text is empty";
+        fault = Fault(Kind::EmptyText);
         return std::nullopt;
     }
     if (words[0] != Version) {
-        why = words[0].starts_with("morvanel/") ? "the version must be morvanel/1"
-                                                : "it does not begin with morvanel/1";
+        fault = Fault(words[0].starts_with("morvanel/") ? Kind::WrongVersion : Kind::NoVersion);
         return std::nullopt;
     }
     if (words.size() < 2 || (words[1] != "free" && words[1] != "ordered")) {
-        why = "the rule set must be free or ordered";
+        fault = Fault(Kind::NoRuleSet);
         return std::nullopt;
     }
 
@@ -127,17 +202,17 @@ std::optional<GameDescription> ReadGameText(const std::string& text, std::string
         const std::string& word = words[i++];
         const Part part = PartNamed(word);
         if (part == Part::None) {
-            why = "unknown word " + Quoted(word);
+            fault = Fault(Kind::UnknownWord, word);
             return std::nullopt;
         }
         if (part <= reached) {
-            why = Quoted(word) + " is out of place";
+            fault = Fault(Kind::OutOfPlace, word);
             return std::nullopt;
         }
         reached = part;
         if (part == Part::At) {
             if (i == words.size()) {
-                why = "at needs a move number";
+                fault = Fault(Kind::AtWithoutNumber);
                 return std::nullopt;
             }
             const std::string& number = words[i++];
@@ -145,7 +220,7 @@ std::optional<GameDescription> ReadGameText(const std::string& text, std::string
             const char* end = number.data() + number.size();
             const auto read = std::from_chars(number.data(), end, moveNo);
             if (read.ec != std::errc() || read.ptr != end) {
-                why = Quoted(number) + " is not a move number";
+                fault = Fault(Kind::NotAMoveNumber, number);
                 return std::nullopt;
             }
             game.at = moveNo;
@@ -158,24 +233,26 @@ std::optional<GameDescription> ReadGameText(const std::string& text, std::string
     return game;
 }
 
-std::optional<GameState> BuildGame(const GameDescription& game, GameState state, std::string& why) {
+std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
+                                   GameTextFault& fault) {
+    using Kind = GameTextFault::Kind;
     state.OrderedCoins = game.ordered;
     NewGame(state);
 
     if (game.start) {
         if (game.start->size() != CoinCount) {
-            why = "the start needs six cells";
+            fault = Fault(Kind::StartNotSix);
             return std::nullopt;
         }
         for (int coin = 1; coin <= CoinCount; ++coin) {
             const std::string& name = (*game.start)[size_t(coin - 1)];
             const int cell = CellFromName(name);
             if (cell < 0) {
-                why = Quoted(name) + " in the start is not a cell";
+                fault = Fault(Kind::StartNotACell, name);
                 return std::nullopt;
             }
             if (BoardAt(state, cell) != 0) {
-                why = "the start needs six different cells";
+                fault = Fault(Kind::StartRepeatsCells);
                 return std::nullopt;
             }
             BoardAt(state, cell) = CoinOwner(coin);
@@ -183,7 +260,8 @@ std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
         }
         for (const int32_t side : {Blue, Red}) {
             if (CheckWin(state, side)) {
-                why = std::string("the start is already won by ") + SideName(side);
+                fault = Fault(Kind::StartAlreadyWon);
+                fault.side = side;
                 return std::nullopt;
             }
         }
@@ -191,18 +269,18 @@ std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
 
     for (size_t m = 0; m < game.moves.size(); ++m) {
         const std::string& name = game.moves[m];
-        const std::string move = "move " + std::to_string(m + 1);
+        const auto move = int32_t(m + 1);
         const int cell = CellFromName(name);
         if (cell < 0) {
-            why = move + " (" + Quoted(name) + ") is not a cell";
+            fault = Fault(Kind::MoveNotACell, name, move);
             return std::nullopt;
         }
         if (state.GameOver) {
-            why = move + " (" + name + ") comes after the game was won";
+            fault = Fault(Kind::MoveAfterWin, name, move);
             return std::nullopt;
         }
         if (BoardAt(state, cell) != 0) {
-            why = move + " (" + name + ") is on an occupied cell";
+            fault = Fault(Kind::MoveOnOccupied, name, move);
             return std::nullopt;
         }
         PlayMove(state, cell);
@@ -210,12 +288,11 @@ std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
 
     if (game.at && *game.at != state.LineEnd) {
         if (*game.at < 1 || *game.at > state.LineEnd) {
-            why = "at " + std::to_string(*game.at) + " lies outside moves 1 to " +
-                  std::to_string(state.LineEnd);
+            fault = Fault(Kind::AtOutside, {}, *game.at, state.LineEnd);
             return std::nullopt;
         }
         if (!CanStepBack(state)) {
-            why = "at needs a game of at most " + std::to_string(HistorySize) + " moves";
+            fault = Fault(Kind::AtTooLong, {}, 0, HistorySize);
             return std::nullopt;
         }
         while (state.MoveNo > *game.at)
@@ -225,8 +302,41 @@ std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
 }
 
 std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
-                                      std::string& why) {
-    const std::optional<GameDescription> game = ReadGameText(text, why);
+                                      GameTextFault& fault) {
+    const std::optional<GameDescription> game = ReadGameText(text, fault);
     if (!game) return std::nullopt;
-    return BuildGame(*game, state, why);
+    return BuildGame(*game, state, fault);
+}
+
+namespace {
+
+// A reading or writing of a game, with the fault in English words.
+template <typename Result, typename Read>
+std::optional<Result> Worded(std::string& why, Read read) {
+    GameTextFault fault;
+    std::optional<Result> result = read(fault);
+    if (!result) why = FaultText(fault);
+    return result;
+}
+
+} // namespace
+
+std::optional<std::string> GameText(const GameState& state, std::string& why) {
+    return Worded<std::string>(why, [&](GameTextFault& fault) { return GameText(state, fault); });
+}
+
+std::optional<GameDescription> ReadGameText(const std::string& text, std::string& why) {
+    return Worded<GameDescription>(why,
+                                   [&](GameTextFault& fault) { return ReadGameText(text, fault); });
+}
+
+std::optional<GameState> BuildGame(const GameDescription& game, GameState state, std::string& why) {
+    return Worded<GameState>(why,
+                             [&](GameTextFault& fault) { return BuildGame(game, state, fault); });
+}
+
+std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
+                                      std::string& why) {
+    return Worded<GameState>(
+        why, [&](GameTextFault& fault) { return GameFromText(text, state, fault); });
 }

@@ -30,6 +30,42 @@ struct GameDescription {
     std::optional<int32_t> at;
 };
 
+// Why a game's text could not be read or written, with the word, numbers and side that the
+// reason names, so that a program can word it in its own language; FaultText words it in English.
+struct GameTextFault {
+    enum class Kind {
+        RecordTooLong,     // the record keeps only the first `limit` moves
+        EmptyText,         // the text is empty
+        WrongVersion,      // the version must be morvanel/1
+        NoVersion,         // it does not begin with morvanel/1
+        NoRuleSet,         // the rule set must be free or ordered
+        UnknownWord,       // unknown word `word`
+        OutOfPlace,        // `word` is out of place
+        AtWithoutNumber,   // at needs a move number
+        NotAMoveNumber,    // `word` is not a move number
+        StartNotSix,       // the start needs six cells
+        StartNotACell,     // `word` in the start is not a cell
+        StartRepeatsCells, // the start needs six different cells
+        StartAlreadyWon,   // the start is already won by `side`
+        MoveNotACell,      // move `number` (`word`) is not a cell
+        MoveAfterWin,      // move `number` (`word`) comes after the game was won
+        MoveOnOccupied,    // move `number` (`word`) is on an occupied cell
+        AtOutside,         // at `number` lies outside moves 1 to `limit`
+        AtTooLong,         // at needs a game of at most `limit` moves
+    };
+    Kind kind = Kind::EmptyText;
+    std::string word; // the word of the text, as it is written there (not quoted)
+    int32_t number = 0;
+    int32_t limit = 0;
+    int32_t side = 0;
+    // The game's record does not replay under the rules now selected: the fault is the one it
+    // meets under them.
+    bool underSelectedRules = false;
+};
+
+// A fault in the English words of the command line: "move 3 ('d4') is not a cell".
+std::string FaultText(const GameTextFault& fault);
+
 // The record's first position (the empty board, or the random start with all six coins), coin 1
 // to play at MoveNo 1, as stepping back to the start would leave it; the record, LineEnd and the
 // options stay. Unlike stepping back it works past the 1000th move too: the record's first six
@@ -42,18 +78,24 @@ GameState RecordStart(const GameState& state);
 // replay under the rules now selected (they were switched in mid-game). A last move that
 // completes a figure only under the rules now selected reads back as a won game, as stepping
 // back and forth to the record's end shows it too.
+std::optional<std::string> GameText(const GameState& state, GameTextFault& fault);
 std::optional<std::string> GameText(const GameState& state, std::string& why);
 
 // Splits a game's text into its parts; any case, any spaces. Returns nothing and the reason when
 // the words are not shaped like a game (the board is not consulted yet).
+std::optional<GameDescription> ReadGameText(const std::string& text, GameTextFault& fault);
 std::optional<GameDescription> ReadGameText(const std::string& text, std::string& why);
 
 // The described game played out on `state` as the window's record would hold it: its position
 // and record replaced (the options kept, OrderedCoins set to the game's rule set), the moves
 // played from the empty board or the random start, then stepped back to `at`. Returns nothing
 // and the reason for the first cell, move or number that does not fit.
+std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
+                                   GameTextFault& fault);
 std::optional<GameState> BuildGame(const GameDescription& game, GameState state, std::string& why);
 
 // ReadGameText and BuildGame in one.
+std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
+                                      GameTextFault& fault);
 std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
                                       std::string& why);
