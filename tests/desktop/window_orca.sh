@@ -3,10 +3,12 @@
 # session (a virtual X display, a session bus, the accessibility bus, a window manager, the
 # speech server on espeak-ng with a silent audio output, and Orca writing its debug log), the
 # game started in it, keys pressed as a player would, and what Orca speaks read back from its
-# log. Everything is started here and stopped on exit.
+# log. Everything is started here and stopped on exit. MORVANEL_ORCA_LANGUAGE=de runs the game
+# in German (LANGUAGE=de) and expects its sentences in German; Orca's own words stay English.
 # usage: window_orca.sh MORVANEL_BINARY
 set -euo pipefail
 game=$1
+language=${MORVANEL_ORCA_LANGUAGE:-en}
 
 # Orca refuses to start while another Orca of the same user runs anywhere on the machine, a
 # finished one that is not yet reaped included. In a process namespace of its own the test
@@ -119,9 +121,42 @@ expect_spoken() {
   fail "Orca did not say /$pattern/ within ${timeout}s (its debug log: /tmp/morvanel-orca-failure.log)"
 }
 
+# The game's sentences in the language it runs in, as printf formats.
+case $language in
+en)
+  blue=Blue red=Red moved='%s coin %s to %s.' turn='%s to move, coin %s.' won='%s has won!'
+  on='%s on.' off='%s off.' expert='Expert Mode' setup='Setup Mode' new_game='New game. Move 1, '
+  held='%s %s coin %s' help=Help rules='The rules' first_rule='Blue and Red play on a board'
+  ;;
+de)
+  blue=Blau red=Rot moved='%s: Münze %s auf %s.' turn='%s am Zug, Münze %s.'
+  won='%s hat gewonnen!' on='%s ein.' off='%s aus.' expert=Profimodus setup=Aufbaumodus
+  new_game='Neue Partie. Zug 1, ' held='%s Münze %s von %s' help=Hilfe rules='Die Regeln'
+  first_rule='Blau und Rot spielen auf einem Brett'
+  ;;
+*) fail "no sentences for the language $language" ;;
+esac
+# A sentence from its format as an extended regular expression; [abc][123] stands for any cell.
+pattern() {
+  local format=$1
+  shift
+  # shellcheck disable=SC2059
+  printf "$format" "$@" | sed -e 's/[.!()]/\\&/g' -e 's/ANY/[abc][123]/g'
+}
+# "Blue coin 1 to b2. Red to move, coin 2." and the like.
+move_and_turn() {
+  echo "^$(pattern "$moved" "$1" "$2" "$3") $(pattern "$turn" "$4" "$5")\$"
+}
+# The first move on b2 and the computer's answer, then whose move it is.
+answered() {
+  echo "^$(pattern "$moved" "$blue" 1 "$1") $(pattern "$moved" "$red" 2 ANY)" \
+       "$(pattern "$turn" "$blue" 3)\$"
+}
+new_game_line="^$(pattern "$new_game")$(pattern "$turn" "$blue" 1)\$"
+
 expect_spoken '^Screen reader on\.$' 30
 
-"$game" >"$work/game.log" 2>&1 &
+LANGUAGE=$language "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvanel$' | head -n 1) ||
@@ -137,52 +172,53 @@ press() {
 
 # The centre cell and the computer's answer, told together with whose move it is.
 press 5
-expect_spoken '^Blue coin 1 to b2\. Red coin 2 to [abc][123]\. Blue to move, coin 3\.$' 20
+expect_spoken "$(answered b2)" 20
 # The whole board, row by row.
 press w
-expect_spoken '^a3 [^;]*; a2 [^;]*b2 Blue coin 1[^;]*; a1 [^;]*; Blue to move, coin 3\.$'
+if [ "$language" = en ]; then b2=$(printf "$held" b2 "$blue" 1); else b2=$(printf "$held" b2 1 "$blue"); fi
+expect_spoken "^a3 [^;]*; a2 [^;]*$b2[^;]*; a1 [^;]*; $(pattern "$turn" "$blue" 3)\$"
 
 # A won game in Setup Mode, where the player moves both sides: Blue fills column a.
 press n
-expect_spoken '^New game\. Move 1, Blue to move, coin 1\.$'
+expect_spoken "$new_game_line"
 press x
-expect_spoken '^Expert Mode on\.$'
+expect_spoken "^$(pattern "$on" "$expert")\$"
 press u
-expect_spoken '^Setup Mode on\.$'
+expect_spoken "^$(pattern "$on" "$setup")\$"
 # Each move is told once it is played; the player listens before the next key.
 press 7
-expect_spoken '^Blue coin 1 to a3\. Red to move, coin 2\.$'
+expect_spoken "$(move_and_turn "$blue" 1 a3 "$red" 2)"
 press 8
-expect_spoken '^Red coin 2 to b3\. Blue to move, coin 3\.$'
+expect_spoken "$(move_and_turn "$red" 2 b3 "$blue" 3)"
 press 4
-expect_spoken '^Blue coin 3 to a2\. Red to move, coin 4\.$'
+expect_spoken "$(move_and_turn "$blue" 3 a2 "$red" 4)"
 press 5
-expect_spoken '^Red coin 4 to b2\. Blue to move, coin 5\.$'
+expect_spoken "$(move_and_turn "$red" 4 b2 "$blue" 5)"
 press 1
-expect_spoken '^Blue coin 5 to a1\. Blue has won!$'
+expect_spoken "^$(pattern "$moved" "$blue" 5 a1) $(pattern "$won" "$blue")\$"
 sleep 1
-[ "$(spoken | grep -c 'has won')" = 1 ] || fail "Orca told of the win more than once: $(spoken)"
+win_word=$(printf "$won" '')
+[ "$(spoken | grep -c -F -- "$win_word")" = 1 ] || fail "Orca told of the win more than once: $(spoken)"
 
 # Keys typed ahead of the computer's answer: each command is told on its own, in turn.
 press n
-expect_spoken '^New game\. Move 1, Blue to move, coin 1\.$'
+expect_spoken "$new_game_line"
 press u
-expect_spoken '^Setup Mode off\.$'
+expect_spoken "^$(pattern "$off" "$setup")\$"
 xdotool key --clearmodifiers --delay 0 5 n 7
-expect_spoken '^Blue coin 1 to b2\. Red coin 2 to [abc][123]\. Blue to move, coin 3\.$' 20
-expect_spoken '^New game\. Move 1, Blue to move, coin 1\.$'
-expect_spoken '^Blue coin 1 to a3\. Red coin 2 to [abc][123]\. Blue to move, coin 3\.$' 20
+expect_spoken "$(answered b2)" 20
+expect_spoken "$new_game_line"
+expect_spoken "$(answered a3)" 20
 
-# The help, read line by line: the line it opens on, then the rules.
 # The help, read line by line: the list opens on the line that says how to read it, and Down
 # reads the rules' heading and the rules in turn; Escape goes back to the game.
 press F1
-expect_spoken '^Help dialog\.?$'
+expect_spoken "^$help dialog\\.?\$"
 expect_spoken '^List with [0-9]+ items\.?$'
 press Down
-expect_spoken '^The rules\.?$'
+expect_spoken "^$(pattern "$rules")\\.?\$"
 press Down
-expect_spoken '^Blue and Red play on a board of three by three cells'
+expect_spoken "^$first_rule"
 press Escape
 expect_spoken '^Morvanel frame\.?$'
 
