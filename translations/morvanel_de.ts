@@ -117,8 +117,8 @@
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
         <translation>
-            <numerusform>Rätsel verfehlt: %1; %2 gewann in %n Halbzug.</numerusform>
-            <numerusform>Rätsel verfehlt: %1; %2 gewann in %n Halbzügen.</numerusform>
+            <numerusform>Rätsel verfehlt: %1; %2 hätte in %n Halbzug gewonnen.</numerusform>
+            <numerusform>Rätsel verfehlt: %1; %2 hätte in %n Halbzügen gewonnen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>%1 is taken by %2 coin %3.</source>
-        <translation>%1 ist besetzt mit Münze %3 von %2.</translation>
+        <translation>%1 ist besetzt durch Münze %3 von %2.</translation>
     </message>
     <message>
         <source>New game. </source>

@@ -117,8 +117,8 @@
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
         <translation>
-            <numerusform>Problema fallido: %1; %2 ganaba en %n medio movimiento.</numerusform>
-            <numerusform>Problema fallido: %1; %2 ganaba en %n medios movimientos.</numerusform>
+            <numerusform>Problema fallido: %1; %2 habría ganado en %n medio movimiento.</numerusform>
+            <numerusform>Problema fallido: %1; %2 habría ganado en %n medios movimientos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>%1 to move, coin %2.</source>
-        <translation>Mueve %1, ficha %2.</translation>
+        <translation>Turno de %1, ficha %2.</translation>
     </message>
     <message>
         <source>Move %1, </source>

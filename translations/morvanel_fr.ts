@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>empty, undecided</source>
-        <translation>vide, indécis</translation>
+        <translation>vide, indécise</translation>
     </message>
     <message>
         <source>Board</source>
@@ -117,8 +117,8 @@
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
         <translation>
-            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 gagnait en %n demi-coup.</numerusform>
-            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 gagnait en %n demi-coups.</numerusform>
+            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 aurait gagné en %n demi-coup.</numerusform>
+            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 aurait gagné en %n demi-coups.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Eval</source>
-        <translation>Éval.</translation>
+        <translation>Scores</translation>
     </message>
     <message>
         <source>Analyze Mode</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>%1 to move, coin %2.</source>
-        <translation>%1 joue, pion %2.</translation>
+        <translation>Au tour de %1, pion %2.</translation>
     </message>
     <message>
         <source>Move %1, </source>
