@@ -48,6 +48,7 @@
     </message>
     <message>
         <source>Next Move:</source>
+        <extracomment>The caption before the next coin&apos;s number: at most 60 pixels.</extracomment>
         <translation>Juega:</translation>
     </message>
     <message>
@@ -216,10 +217,12 @@
     <name>MainWindow</name>
     <message>
         <source>Ordered Coins</source>
+        <extracomment>A check box caption of at most 72 pixels, like the others in the window.</extracomment>
         <translation>En orden</translation>
     </message>
     <message>
         <source>Move</source>
+        <extracomment>A button caption of at most 43 pixels: the computer moves.</extracomment>
         <translation>Mover</translation>
     </message>
     <message>
@@ -264,6 +267,7 @@
     </message>
     <message>
         <source>Eval</source>
+        <extracomment>A button caption of at most 39 pixels: writes the scores.</extracomment>
         <translation>Valor</translation>
     </message>
     <message>

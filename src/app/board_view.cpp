@@ -60,6 +60,7 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
     }
 
     // "Next Move:" stands at (15, 116) in the window, the coin's number at (75, 114).
+    //: The caption before the next coin's number: at most 60 pixels.
     nextMoveCaption = new QLabel(tr("Next Move:"), this);
     nextMoveCaption->setObjectName(QStringLiteral("Label1"));
     nextMoveCaption->setGeometry(15 - Origin.x(), 116 - Origin.y(), 56, 13);

@@ -74,7 +74,9 @@ void MainWindow::createControls() {
     setAutoFillBackground(true);
 
     orderedCoinsBox =
-        addCheckBox("chkOrder", tr("Ordered Coins"), {4, 4, 89, 17}, Option::OrderedCoins);
+        addCheckBox("chkOrder",
+                    //: A check box caption of at most 72 pixels, like the others in the window.
+                    tr("Ordered Coins"), {4, 4, 89, 17}, Option::OrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
     SetTextColour(orderedCoinsBox, clBlack);
 
@@ -93,7 +95,9 @@ void MainWindow::createControls() {
                               LayoutFont(13, true), forwardAction);
     toEndButton = addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25},
                             LayoutFont(16, true), toEndAction);
-    moveButton = addButton("btnZiehe", tr("Move"), {2, 161, 45, 25}, plain, moveAction);
+    moveButton = addButton("btnZiehe",
+                           //: A button caption of at most 43 pixels: the computer moves.
+                           tr("Move"), {2, 161, 45, 25}, plain, moveAction);
     hintButton = addButton("btnHint", tr("Hint"), {48, 161, 45, 25}, plain, hintAction);
     newButton = addButton("btnNeu", tr("New"), {2, 190, 45, 25}, plain, newAction);
     randomButton = addButton("btnZufall", tr("Random"), {48, 190, 45, 25}, plain, randomAction);
@@ -146,7 +150,9 @@ void MainWindow::createControls() {
     connect(levelLabel, &ClickableLabel::clicked, resetLevelAction, &QAction::trigger);
     resetLevelAction->describe(levelLabel);
 
-    evalButton = addButton("btnEval", tr("Eval"), {374, 104, 41, 22}, plain, evalAction);
+    evalButton = addButton("btnEval",
+                           //: A button caption of at most 39 pixels: writes the scores.
+                           tr("Eval"), {374, 104, 41, 22}, plain, evalAction);
     analyzeModeBox =
         addCheckBox("chkAnalyze", tr("Analyze Mode"), {374, 137, 89, 17}, Option::AnalyzeMode);
     setupModeBox = addCheckBox("chkSetup", tr("Setup Mode"), {374, 160, 89, 17}, Option::SetupMode);
