@@ -223,6 +223,18 @@ void TestWindow::speaksThePlayersLanguage_data() {
                                             "The rules",
                                             "Close",
                                             "Ctrl+C"};
+    QTest::newRow("Italian, which the game has no translation for")
+        << QLocale(QLocale::Italian, QLocale::Italy)
+        << QStringList{"Move",
+                       "Hint",
+                       "New",
+                       "Random",
+                       "Blue has won!",
+                       "Blue coin 5 to c1. Blue has won!",
+                       "Not a game: move 2 (a1) is on an occupied cell",
+                       "The rules",
+                       "Close",
+                       "Ctrl+C"};
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria)
                             << QStringList{"Zug",
                                            "Tipp",

@@ -20,14 +20,19 @@ bool InstallTranslations(const QLocale& locale) {
     if (locale.uiLanguages().value(0).startsWith(QLatin1String("en")) ||
         locale.language() == QLocale::C)
         return false;
+    game = new QTranslator(QCoreApplication::instance());
+    if (!game->load(locale, QStringLiteral("morvanel"), QStringLiteral("_"),
+                    QStringLiteral(":/i18n"))) {
+        delete game;
+        game = nullptr;
+        return false;
+    }
+    QCoreApplication::installTranslator(game);
+    // Qt's words in the same language, so that a window without the game's translation stays
+    // English throughout.
     qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    game = new QTranslator(QCoreApplication::instance());
-    if (!game->load(locale, QStringLiteral("morvanel"), QStringLiteral("_"),
-                    QStringLiteral(":/i18n")))
-        return false;
-    QCoreApplication::installTranslator(game);
     return true;
 }

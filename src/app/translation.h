@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-// Installs into the application Qt's own translation and the game's for `locale`, replacing
-// any installed before; where no translation matches, the texts stay English. Returns whether
-// the game's own translation was found.
+// Installs into the application the game's translation for `locale` and with it Qt's own,
+// replacing any installed before; where the game has no translation, every text stays English,
+// Qt's too. Returns whether the game's translation was found.
 bool InstallTranslations(const QLocale& locale = QLocale());
