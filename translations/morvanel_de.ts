@@ -690,5 +690,10 @@
         <source>at needs a game of at most %1 moves</source>
         <translation>at braucht eine Partie von höchstens %1 Zügen</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>between the groups of a sentence</comment>
+        <translation>; </translation>
+    </message>
 </context>
 </TS>

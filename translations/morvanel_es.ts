@@ -690,5 +690,10 @@
         <source>at needs a game of at most %1 moves</source>
         <translation>at necesita una partida de %1 jugadas como máximo</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>between the groups of a sentence</comment>
+        <translation>; </translation>
+    </message>
 </context>
 </TS>

@@ -690,5 +690,10 @@
         <source>at needs a game of at most %1 moves</source>
         <translation>at demande une partie d&apos;au plus %1 coups</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>between the groups of a sentence</comment>
+        <translation>&#xa0;; </translation>
+    </message>
 </context>
 </TS>

@@ -64,7 +64,7 @@ QString MarksSentence(const GameSession& session) {
     for (const auto& [words, cells] : kinds)
         if (!cells->isEmpty()) groups << words.arg(cells->join(QLatin1Char(' ')));
     return Narrator::tr("Hints for %1: %2.")
-        .arg(SideText(any->side), groups.join(QStringLiteral("; ")));
+        .arg(SideText(any->side), groups.join(GroupSeparator()));
 }
 
 } // namespace
@@ -104,7 +104,7 @@ QString Narrator::BoardSentence(const GameSession& session) {
     const GameState& state = session.state();
     const QString turn =
         state.GameOver ? tr("%1 has won.").arg(SideText(-state.SideToMove)) : TurnSentence(state);
-    return rows.join(QStringLiteral("; ")) + QStringLiteral("; ") + turn;
+    return rows.join(GroupSeparator()) + GroupSeparator() + turn;
 }
 
 void Narrator::sayBoard() {

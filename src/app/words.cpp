@@ -28,6 +28,10 @@ QString CellText(int cell) {
     return QString::fromStdString(CellName(cell));
 }
 
+QString GroupSeparator() {
+    return QCoreApplication::translate("Words", "; ", "between the groups of a sentence");
+}
+
 QString VerdictSpoken(const Verdict& verdict) {
     switch (verdict.outcome) {
     case Verdict::Outcome::Win:
@@ -50,7 +54,7 @@ QString PerfectPlayWords(const std::array<std::optional<Verdict>, CellCount>& ce
                       .arg(VerdictSpoken(group.verdict), names.join(QLatin1Char(' ')));
     }
     return QCoreApplication::translate("Words", "Perfect play: %1")
-        .arg(groups.join(QStringLiteral("; ")));
+        .arg(groups.join(GroupSeparator()));
 }
 
 QString BestLineWords(const PerfectLine& line, int32_t sideToMove) {

@@ -20,6 +20,9 @@ QString SideText(int32_t side);
 // A cell's name in the game's notation: "a3" ... "c1".
 QString CellText(int cell);
 
+// What stands between the groups of a sentence: "; " in English.
+QString GroupSeparator();
+
 // A perfect-play verdict in words: "win in 13", "draw", "loss in 12".
 QString VerdictSpoken(const Verdict& verdict);
 
