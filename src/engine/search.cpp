@@ -17,6 +17,9 @@
 // - The two plies above the limit are valued in place from the cells each move leaves empty,
 //   so the deepest three plies make no move on the position at all. Higher up, each distance
 //   from the limit has its own copy of the node function, chosen at compile time.
+//
+// A search that may be called off looks at its signal only in nodes far enough above the limit
+// that the look costs nothing beside their subtrees, and near enough that it comes soon.
 
 #include "search.h"
 
@@ -24,10 +27,15 @@
 
 #include <bit>
 #include <cassert>
+#include <limits>
 
 namespace {
 
 constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
+constexpr int CallOffAbove = 6;   // the nodes that look whether the search is called off
+
+// The signal of a search that nobody calls off.
+const std::atomic<int32_t> NeverCalledOff{std::numeric_limits<int32_t>::max()};
 
 // What the search needs to know of a coin: the side that plays it (0 for Blue's odd coins, 1 for
 // Red's even ones), the coin that replies to it, the side's coin after that, and the weight of
@@ -50,7 +58,8 @@ constexpr int SideOfCoin(int coin) {
 
 template <bool Ordered> class FastSearch {
 public:
-    explicit FastSearch(const GameState& state) : tables_(Figures()) {
+    FastSearch(const GameState& state, const std::atomic<int32_t>& deepestPass)
+        : tables_(Figures()), deepestPass_(deepestPass) {
         limit_ = state.DepthLimit;
         winScore_ = state.WinScore;
         for (int coin = 1; coin <= CoinCount; ++coin) {
@@ -135,6 +144,8 @@ private:
     template <int Above>
     int32_t Node(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
                  uint32_t replyCells) {
+        if constexpr (Above >= CallOffAbove)
+            if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
         const Mover m = MoverOf(coin, moverCells);
         int32_t best = -(winScore_ + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
@@ -234,6 +245,7 @@ private:
     }
 
     const FigureTables& tables_;
+    const std::atomic<int32_t>& deepestPass_;
     int limit_ = 0;
     int32_t winScore_ = 0;
     uint32_t own_[2] = {0, 0};
@@ -243,8 +255,9 @@ private:
 };
 
 template <bool Ordered>
-int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta) {
-    FastSearch<Ordered> search(state);
+int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
+                  const std::atomic<int32_t>& deepestPass) {
+    FastSearch<Ordered> search(state, deepestPass);
     const int32_t score = search.Root(depth, alpha, beta, state.NextCoin);
     state.NodeCount += int32_t(search.nodes());
     return score;
@@ -254,11 +267,15 @@ int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta) 
 
 // `side` is always the owner of NextCoin, which the compact search reads instead.
 int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
-               [[maybe_unused]] int32_t side) {
+               [[maybe_unused]] int32_t side, const std::atomic<int32_t>& deepestPass) {
     assert(side == CoinOwner(state.NextCoin));
     assert(depth >= 1 && alpha <= beta);
     assert(state.DepthLimit - depth <= MaxPliesAbove);
     if (depth > state.DepthLimit) return 0;
-    return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta)
-                              : RunSearch<false>(state, depth, alpha, beta);
+    return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta, deepestPass)
+                              : RunSearch<false>(state, depth, alpha, beta, deepestPass);
+}
+
+int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side) {
+    return Search(state, depth, alpha, beta, side, NeverCalledOff);
 }
