@@ -14,9 +14,13 @@
 //   its cells in order, score each non-winning one 0 (its replies lie beyond the limit), and
 //   stop at the first winning cell or at the first 0 that reaches beta. When no reply can win
 //   at all, a position one ply above the limit is valued the same way in one step.
-// - The two plies above the limit are valued in place from the cells each move leaves empty,
-//   so the deepest three plies make no move on the position at all. Higher up, each distance
+// - The two plies above the limit are valued in place from the cells each move leaves empty.
+//   A move three plies above the limit is not made either: the node below it reads only the
+//   cells that the move leaves empty and its own side's coins, which the move does not touch.
+//   So the deepest four plies make no move on the position at all. Higher up, each distance
 //   from the limit has its own copy of the node function, chosen at compile time.
+// - Each coin's place is kept as a mask beside its number, which only the ordered rules read;
+//   the count of a mask's places comes from a table.
 //
 // A search that may be called off looks at its signal only in nodes far enough above the limit
 // that the look costs nothing beside their subtrees, and near enough that it comes soon.
@@ -25,6 +29,7 @@
 
 #include "figures.h"
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <limits>
@@ -52,6 +57,14 @@ constexpr CoinInfo Coins[CoinCount + 1] = {
     {0, 6, 1, FigureWeight[RoleOf(5)]},
     {1, 1, 2, FigureWeight[RoleOf(6)]},
 };
+// The number of places in a mask.
+constexpr auto PlaceCounts = [] {
+    std::array<uint8_t, AllPlaces + 1> counts{};
+    for (uint32_t mask = 0; mask <= AllPlaces; ++mask)
+        counts[mask] = uint8_t(std::popcount(mask));
+    return counts;
+}();
+
 constexpr int SideOfCoin(int coin) {
     return Coins[coin].side;
 }
@@ -65,7 +78,8 @@ public:
         for (int coin = 1; coin <= CoinCount; ++coin) {
             const int cell = state.CoinPos[coin];
             coinAt_[coin] = cell == -1 ? OffBoard : PlaceOfCell(cell);
-            if (cell != -1) own_[SideOfCoin(coin)] |= 1u << coinAt_[coin];
+            coinMask_[coin] = MaskOf(coinAt_[coin]);
+            own_[SideOfCoin(coin)] |= coinMask_[coin];
         }
         for (int side = 0; side < 2; ++side)
             code_[side] = FigureCode(coinAt_[1 + side], coinAt_[3 + side], coinAt_[5 + side]);
@@ -87,7 +101,7 @@ public:
         case 1:
             return AboveLimit(depth, alpha, beta, m.wins, m.empty, m.fromMask, replyCells);
         case 2:
-            return TwoAboveLimit(depth, alpha, beta, coin, moverCells, replyCells);
+            return TwoAboveLimit(depth, alpha, beta, coin, moverCells, replyCells, m.empty);
         default:
             return DeepNode<MaxPliesAbove>(depth, alpha, beta, coin, moverCells, replyCells);
         }
@@ -117,6 +131,12 @@ private:
     };
 
     Mover MoverOf(int coin, uint32_t moverCells) const {
+        return MoverOf(coin, moverCells, ~(own_[0] | own_[1]) & AllPlaces);
+    }
+
+    // The mover where `empty` are the empty cells, which the side's own coins and the coin's
+    // place agree with, whatever the other side's coins say.
+    Mover MoverOf(int coin, uint32_t moverCells, uint32_t empty) const {
         const CoinInfo& info = Coins[coin];
         Mover m;
         m.side = info.side;
@@ -124,10 +144,10 @@ private:
         m.again = info.again;
         m.weight = info.weight;
         m.from = coinAt_[coin];
-        m.fromMask = MaskOf(m.from);
+        m.fromMask = coinMask_[coin];
         m.kept = own_[m.side] & ~m.fromMask;
         m.codeBase = code_[m.side] - m.from * info.weight;
-        m.empty = ~(own_[0] | own_[1]) & AllPlaces;
+        m.empty = empty;
         m.wins = moverCells & m.empty;
         return m;
     }
@@ -153,18 +173,27 @@ private:
             if (target & m.wins) return winScore_ - depth;
             const int to = std::countr_zero(target);
             const uint32_t againCells = AgainCells(m, target, to);
-            own_[m.side] = m.kept | target;
-            coinAt_[coin] = to;
-            if constexpr (Ordered) code_[m.side] = m.codeBase + to * m.weight;
             ++nodes_;
             int32_t score;
-            if constexpr (Above == 3)
-                score = -TwoAboveLimit(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
-            else
+            if constexpr (Above == 3) {
+                // The reply's node reads of this side's coins only the cells they leave empty.
+                score = -TwoAboveLimit(depth + 1, -beta, -alpha, m.reply, replyCells, againCells,
+                                       (m.empty & ~target) | m.fromMask);
+            } else {
+                own_[m.side] = m.kept | target;
+                coinMask_[coin] = target;
+                if constexpr (Ordered) {
+                    coinAt_[coin] = to;
+                    code_[m.side] = m.codeBase + to * m.weight;
+                }
                 score = -Node<Above - 1>(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
-            own_[m.side] = m.kept | m.fromMask;
-            coinAt_[coin] = m.from;
-            if constexpr (Ordered) code_[m.side] = m.codeBase + m.from * m.weight;
+                own_[m.side] = m.kept | m.fromMask;
+                coinMask_[coin] = m.fromMask;
+                if constexpr (Ordered) {
+                    coinAt_[coin] = m.from;
+                    code_[m.side] = m.codeBase + m.from * m.weight;
+                }
+            }
             if (score > best) best = score;
             if (score >= beta) return score;
             if (score > alpha) alpha = score;
@@ -176,9 +205,9 @@ private:
     // node one ply above the limit, from the cells it finds empty and the cells where this
     // side's next coin would win after the move.
     int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
-                          uint32_t replyCells) {
-        const Mover m = MoverOf(coin, moverCells);
-        const uint32_t replyFromMask = MaskOf(coinAt_[m.reply]);
+                          uint32_t replyCells, uint32_t empty) {
+        const Mover m = MoverOf(coin, moverCells, empty);
+        const uint32_t replyFromMask = coinMask_[m.reply];
         int32_t best = -(winScore_ + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
@@ -208,7 +237,7 @@ private:
                 ++nodes_;
                 return 0;
             }
-            nodes_ += std::popcount(before);
+            nodes_ += PlaceCounts[before];
             return wins ? winScore_ - depth : 0;
         }
         int32_t best = -(winScore_ + 1);
@@ -241,7 +270,7 @@ private:
         if constexpr (Ordered)
             return tables_.ordered[coin][code];
         else
-            return tables_.free[own & ~MaskOf(coinAt_[coin])];
+            return tables_.free[own & ~coinMask_[coin]];
     }
 
     const FigureTables& tables_;
@@ -251,6 +280,7 @@ private:
     uint32_t own_[2] = {0, 0};
     int code_[2] = {0, 0};
     int coinAt_[CoinCount + 1] = {};
+    uint32_t coinMask_[CoinCount + 1] = {};
     int64_t nodes_ = 0;
 };
 
