@@ -21,6 +21,8 @@
 //   from the limit has its own copy of the node function, chosen at compile time.
 // - Each coin's place is kept as a mask beside its number, which only the ordered rules read;
 //   the count of a mask's places comes from a table.
+// - The coin to move is a constant of each node function (the coins move in a fixed cycle), so
+//   its side, its reply and its table rows are known at compile time.
 //
 // A search that may be called off looks at its signal only in nodes far enough above the limit
 // that the look costs nothing beside their subtrees, and near enough that it comes soon.
@@ -69,6 +71,24 @@ constexpr int SideOfCoin(int coin) {
     return Coins[coin].side;
 }
 
+// Calls `call.template operator()<C>()` with the coin 1..6 as the constant C.
+template <typename Call> auto WithCoin(int coin, Call&& call) {
+    switch (coin) {
+    case 1:
+        return call.template operator()<1>();
+    case 2:
+        return call.template operator()<2>();
+    case 3:
+        return call.template operator()<3>();
+    case 4:
+        return call.template operator()<4>();
+    case 5:
+        return call.template operator()<5>();
+    default:
+        return call.template operator()<6>();
+    }
+}
+
 template <bool Ordered> class FastSearch {
 public:
     FastSearch(const GameState& state, const std::atomic<int32_t>& deepestPass)
@@ -89,39 +109,42 @@ public:
 
     // The plain search's node for the side playing `coin` at ply `depth`, with its subtree.
     int32_t Root(int depth, int32_t alpha, int32_t beta, int coin) {
+        return WithCoin(coin, [&]<int Coin>() { return Root<Coin>(depth, alpha, beta); });
+    }
+
+private:
+    template <int Coin> int32_t Root(int depth, int32_t alpha, int32_t beta) {
         ++nodes_;
-        const int side = SideOfCoin(coin);
-        const int reply = Coins[coin].reply;
-        const uint32_t moverCells = WinningCells(coin, own_[side], code_[side]);
-        const uint32_t replyCells = WinningCells(reply, own_[1 - side], code_[1 - side]);
-        const Mover m = MoverOf(coin, moverCells);
+        constexpr int side = Coins[Coin].side;
+        const uint32_t moverCells = WinningCells<Coin>(own_[side], code_[side]);
+        const uint32_t replyCells =
+            WinningCells<Coins[Coin].reply>(own_[1 - side], code_[1 - side]);
+        const Mover m = MoverOf<Coin>(moverCells, EmptyPlaces());
         switch (limit_ - depth) {
         case 0:
             return LeafValue(m.wins, m.empty, beta, depth);
         case 1:
             return AboveLimit(depth, alpha, beta, m.wins, m.empty, m.fromMask, replyCells);
         case 2:
-            return TwoAboveLimit(depth, alpha, beta, coin, moverCells, replyCells, m.empty);
+            return TwoAboveLimit<Coin>(depth, alpha, beta, moverCells, replyCells, m.empty);
         default:
-            return DeepNode<MaxPliesAbove>(depth, alpha, beta, coin, moverCells, replyCells);
+            return DeepNode<MaxPliesAbove, Coin>(depth, alpha, beta, moverCells, replyCells);
         }
     }
 
-private:
     // Finds the node function for a node `Above` or fewer plies above the limit.
-    template <int Above>
-    int32_t DeepNode(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
+    template <int Above, int Coin>
+    int32_t DeepNode(int depth, int32_t alpha, int32_t beta, uint32_t moverCells,
                      uint32_t replyCells) {
         if constexpr (Above > 3) {
             if (limit_ - depth < Above)
-                return DeepNode<Above - 1>(depth, alpha, beta, coin, moverCells, replyCells);
+                return DeepNode<Above - 1, Coin>(depth, alpha, beta, moverCells, replyCells);
         }
-        return Node<Above>(depth, alpha, beta, coin, moverCells, replyCells);
+        return Node<Above, Coin>(depth, alpha, beta, moverCells, replyCells);
     }
 
-    // The coin about to move at a node, and what all its moves have in common.
+    // What all the moves of a node's coin have in common.
     struct Mover {
-        int side, reply, again, weight;
         int from;          // where the coin stands (OffBoard before it is played)
         uint32_t fromMask; // that cell, which the move empties
         uint32_t kept;     // the side's other coins
@@ -130,68 +153,64 @@ private:
         uint32_t wins;     // those where it completes a winning figure
     };
 
-    Mover MoverOf(int coin, uint32_t moverCells) const {
-        return MoverOf(coin, moverCells, ~(own_[0] | own_[1]) & AllPlaces);
-    }
+    uint32_t EmptyPlaces() const { return ~(own_[0] | own_[1]) & AllPlaces; }
 
-    // The mover where `empty` are the empty cells, which the side's own coins and the coin's
-    // place agree with, whatever the other side's coins say.
-    Mover MoverOf(int coin, uint32_t moverCells, uint32_t empty) const {
-        const CoinInfo& info = Coins[coin];
+    // The mover `Coin` where `empty` are the empty cells, which the side's own coins and the
+    // coin's place agree with, whatever the other side's coins say.
+    template <int Coin> Mover MoverOf(uint32_t moverCells, uint32_t empty) const {
+        constexpr CoinInfo info = Coins[Coin];
         Mover m;
-        m.side = info.side;
-        m.reply = info.reply;
-        m.again = info.again;
-        m.weight = info.weight;
-        m.from = coinAt_[coin];
-        m.fromMask = coinMask_[coin];
-        m.kept = own_[m.side] & ~m.fromMask;
-        m.codeBase = code_[m.side] - m.from * info.weight;
+        m.from = coinAt_[Coin];
+        m.fromMask = coinMask_[Coin];
+        m.kept = own_[info.side] & ~m.fromMask;
+        m.codeBase = code_[info.side] - m.from * info.weight;
         m.empty = empty;
         m.wins = moverCells & m.empty;
         return m;
     }
 
-    // The cells where the mover's side would win with its next coin once the mover stands on
+    // The cells where the side of `Coin` would win with its next coin once `Coin` stands on
     // `to` (whose mask is `target`).
-    uint32_t AgainCells(const Mover& m, uint32_t target, int to) const {
-        return WinningCells(m.again, m.kept | target, m.codeBase + to * m.weight);
+    template <int Coin> uint32_t AgainCells(const Mover& m, uint32_t target, int to) const {
+        constexpr CoinInfo info = Coins[Coin];
+        return WinningCells<info.again>(m.kept | target, m.codeBase + to * info.weight);
     }
 
-    // A node `Above` (three or more) plies above the limit, already counted. `moverCells` are
-    // the cells where the side to move wins with `coin`, `replyCells` those where the
-    // opponent's next coin would win; the latter become the child's own.
-    template <int Above>
-    int32_t Node(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
-                 uint32_t replyCells) {
+    // A node `Above` (three or more) plies above the limit, already counted, where `Coin` is
+    // to move. `moverCells` are the cells where the side to move wins with it, `replyCells`
+    // those where the opponent's next coin would win; the latter become the child's own.
+    template <int Above, int Coin>
+    int32_t Node(int depth, int32_t alpha, int32_t beta, uint32_t moverCells, uint32_t replyCells) {
         if constexpr (Above >= CallOffAbove)
             if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
-        const Mover m = MoverOf(coin, moverCells);
+        constexpr CoinInfo info = Coins[Coin];
+        const Mover m = MoverOf<Coin>(moverCells, EmptyPlaces());
         int32_t best = -(winScore_ + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
             if (target & m.wins) return winScore_ - depth;
             const int to = std::countr_zero(target);
-            const uint32_t againCells = AgainCells(m, target, to);
+            const uint32_t againCells = AgainCells<Coin>(m, target, to);
             ++nodes_;
             int32_t score;
             if constexpr (Above == 3) {
                 // The reply's node reads of this side's coins only the cells they leave empty.
-                score = -TwoAboveLimit(depth + 1, -beta, -alpha, m.reply, replyCells, againCells,
-                                       (m.empty & ~target) | m.fromMask);
+                score = -TwoAboveLimit<info.reply>(depth + 1, -beta, -alpha, replyCells, againCells,
+                                                   (m.empty & ~target) | m.fromMask);
             } else {
-                own_[m.side] = m.kept | target;
-                coinMask_[coin] = target;
+                own_[info.side] = m.kept | target;
+                coinMask_[Coin] = target;
                 if constexpr (Ordered) {
-                    coinAt_[coin] = to;
-                    code_[m.side] = m.codeBase + to * m.weight;
+                    coinAt_[Coin] = to;
+                    code_[info.side] = m.codeBase + to * info.weight;
                 }
-                score = -Node<Above - 1>(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
-                own_[m.side] = m.kept | m.fromMask;
-                coinMask_[coin] = m.fromMask;
+                score =
+                    -Node<Above - 1, info.reply>(depth + 1, -beta, -alpha, replyCells, againCells);
+                own_[info.side] = m.kept | m.fromMask;
+                coinMask_[Coin] = m.fromMask;
                 if constexpr (Ordered) {
-                    coinAt_[coin] = m.from;
-                    code_[m.side] = m.codeBase + m.from * m.weight;
+                    coinAt_[Coin] = m.from;
+                    code_[info.side] = m.codeBase + m.from * info.weight;
                 }
             }
             if (score > best) best = score;
@@ -201,18 +220,20 @@ private:
         return best;
     }
 
-    // A node two plies above the limit, already counted: each reply is valued in place as a
-    // node one ply above the limit, from the cells it finds empty and the cells where this
-    // side's next coin would win after the move.
-    int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
+    // A node two plies above the limit, already counted, where `Coin` is to move and `empty`
+    // are the empty cells: each reply is valued in place as a node one ply above the limit,
+    // from the cells it finds empty and the cells where this side's next coin would win after
+    // the move.
+    template <int Coin>
+    int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t moverCells,
                           uint32_t replyCells, uint32_t empty) {
-        const Mover m = MoverOf(coin, moverCells, empty);
-        const uint32_t replyFromMask = coinMask_[m.reply];
+        const Mover m = MoverOf<Coin>(moverCells, empty);
+        const uint32_t replyFromMask = coinMask_[Coins[Coin].reply];
         int32_t best = -(winScore_ + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
             if (target & m.wins) return winScore_ - depth;
-            const uint32_t againCells = AgainCells(m, target, std::countr_zero(target));
+            const uint32_t againCells = AgainCells<Coin>(m, target, std::countr_zero(target));
             ++nodes_;
             const uint32_t replyEmpty = (m.empty & ~target) | m.fromMask;
             const int32_t score = -AboveLimit(depth + 1, -beta, -alpha, replyCells & replyEmpty,
@@ -264,13 +285,13 @@ private:
         return (wins & first) || beta > 0 ? winScore_ - depth : 0;
     }
 
-    // The cells where the owner of `coin`, whose coins are `own` (or `code`), completes a
-    // winning figure by moving `coin` from where it stands; occupied cells included.
-    uint32_t WinningCells(int coin, uint32_t own, int code) const {
+    // The cells where the owner of `Coin`, whose coins are `own` (or `code`), completes a
+    // winning figure by moving `Coin` from where it stands; occupied cells included.
+    template <int Coin> uint32_t WinningCells(uint32_t own, int code) const {
         if constexpr (Ordered)
-            return tables_.ordered[coin][code];
+            return tables_.ordered[Coin][code];
         else
-            return tables_.free[own & ~coinMask_[coin]];
+            return tables_.free[own & ~coinMask_[Coin]];
     }
 
     const FigureTables& tables_;
