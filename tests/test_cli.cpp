@@ -77,6 +77,8 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "--start",
                                         "--moves",
                                         "--seed",
+                                        "--threads",
+                                        "--threads=3",
                                         "a1",
                                         "b2",
                                         "c3",
@@ -151,16 +153,18 @@ const std::pair<std::string, bool> LongOptionNames[] = {
     {"help", false},    {"version", false}, {"ordered", false}, {"level", true},  {"play", false},
     {"best", false},    {"log", false},     {"start", true},    {"moves", true},  {"seed", true},
     {"summary", false}, {"game", true},     {"line", false},    {"win-in", true}, {"count", true},
+    {"threads", true},
 };
 
 // The options of each command, as the usage lines give them.
 bool CommandTakes(const std::string& command, const std::string& option) {
     static const std::map<std::string, std::set<std::string>> options = {
-        {"analyse", {"ordered", "level", "play", "best", "log", "start", "moves", "game", "seed"}},
+        {"analyse",
+         {"ordered", "level", "play", "best", "log", "start", "moves", "game", "seed", "threads"}},
         {"solve", {"ordered", "start", "moves", "game", "summary", "line"}},
         {"review", {"ordered", "start", "moves", "game"}},
         {"puzzle", {"ordered", "win-in", "count", "seed"}},
-        {"bench", {}}};
+        {"bench", {"threads"}}};
     return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
 }
 
@@ -362,6 +366,11 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         for (const std::string& value : values)
             found |= Quoted(value) == m[1] && !IsWholeNumberIn(value, 1, 20);
         if (!found || spelled("level") < 1) return "quotes no bad level that is given";
+    } else if (is("threads ('.*') is not a whole number from 1 to 256")) {
+        bool found = false;
+        for (const std::string& value : values)
+            found |= Quoted(value) == m[1] && !IsWholeNumberIn(value, 1, 256);
+        if (!found || spelled("threads") < 1) return "quotes no bad thread count that is given";
     } else if (is("seed ('.*') is not a whole number from 0 to 18446744073709551615")) {
         bool found = false;
         for (const std::string& value : values)
@@ -440,6 +449,8 @@ private slots:
     void lostOutputIsAnError_data();
     void lostOutputIsAnError();
     void benchSignature();
+    void sameOutputOnEveryThreadCount_data();
+    void sameOutputOnEveryThreadCount();
     void badInput_data();
     void badInput();
     void randomInputInProcess();
@@ -1011,15 +1022,47 @@ void TestCli::lostOutputIsAnError() {
 }
 
 // The node total of the benchmark is the engine's signature: a change to the engine that moves
-// it changes which positions are examined.
+// it changes which positions are examined. The same total comes on one thread and on all.
 void TestCli::benchSignature() {
     const Run run = RunCli({"bench"});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], QString("Nodes searched: 98411828"));
-    QVERIFY(lines[1].startsWith("Nodes/second: "));
-    QVERIFY(lines[1].mid(14).toLongLong() > 0);
+    const auto positive = [](const QString& line, const QString& label) {
+        return line.startsWith(label) && line.mid(label.size()).toDouble() > 0;
+    };
+    QVERIFY2(positive(lines[1], "Nodes/second: "), qPrintable(lines[1]));
+    QCOMPARE(lines[2], "Threads: " + QString::number(DefaultAnalysisThreads()));
+    QVERIFY2(positive(lines[3], "Nodes/second on one thread: "), qPrintable(lines[3]));
+    QVERIFY2(positive(lines[4], "Speed-up: "), qPrintable(lines[4]));
+    QVERIFY2(QRegularExpression("Slowest answer at level 20: [0-9]+\\.[0-9]{3} s \\((empty board|"
+                                "after [abc][123]), (free rules|ordered coins)\\)")
+                 .match(lines[5])
+                 .hasMatch(),
+             qPrintable(lines[5]));
+}
+
+// The output of an analysis is the same on any number of threads, its trace and move line too.
+void TestCli::sameOutputOnEveryThreadCount_data() {
+    QTest::addColumn<QStringList>("position");
+    QTest::newRow("the computer's answer to b2, free rules, level 16")
+        << QStringList{"--play", "--seed", "5", "--level", "16", "--moves", "b2"};
+    QTest::newRow("ordered coins after b2 a3, analysis to level 15")
+        << QStringList{"--ordered", "--level", "15", "--moves", "b2 a3"};
+}
+
+void TestCli::sameOutputOnEveryThreadCount() {
+    QFETCH(QStringList, position);
+    const QStringList analyse = QStringList{"analyse", "--log"} + position;
+    const Run one = RunCli(analyse + QStringList{"--threads", "1"});
+    QCOMPARE(one.status, 0);
+    QVERIFY(one.out.contains("Depth 15   Move "));
+    for (const char* threads : {"2", "3", "16"}) {
+        const Run many = RunCli(analyse + QStringList{"--threads", threads});
+        QCOMPARE(many.status, 0);
+        QCOMPARE(many.out, one.out);
+    }
 }
 
 void TestCli::badInput_data() {
@@ -1084,6 +1127,11 @@ void TestCli::badInput_data() {
         << QStringList{"--ordered", "analyse"} << "--ordered comes before a command";
     QTest::newRow("an option of bench")
         << QStringList{"bench", "--level", "3"} << "nothing for bench";
+    QTest::newRow("no threads") << QStringList{"analyse", "--threads", "0"} << "threads '0'";
+    QTest::newRow("more threads than allowed")
+        << QStringList{"bench", "--threads=257"} << "threads '257' is not a whole number from 1";
+    QTest::newRow("threads for solve")
+        << QStringList{"solve", "--threads", "2"} << "--threads means nothing for solve";
     QTest::newRow("a summary for analyse")
         << QStringList{"analyse", "--summary"} << "--summary means nothing for analyse";
     QTest::newRow("a flag with a value")

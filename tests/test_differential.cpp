@@ -5,7 +5,6 @@
 #include "engine/analysis.h"
 #include "engine/choice.h"
 #include "engine/search.h"
-#include "game/random_start.h"
 #include "reference/plain_engine.h"
 #include "support/test_support.h"
 
@@ -13,51 +12,11 @@
 
 namespace {
 
-struct Case {
-    GameState state;
-    bool play = false;
-};
-
-// A position from a random game: from the empty board or a random start, a random number of
-// random moves, none of which ended the game; random rules, level and options.
-Case RandomCase(SeededRandom& random, int maxLevel) {
-    for (;;) {
-        Case c;
-        GameState& s = c.state;
-        s = StartUpState();
-        s.OrderedCoins = random.Below(2);
-        if (random.Below(2)) PlaceRandomStart(s, random);
-        PlayRandomMoves(s, random, random.Below(25));
-        if (s.GameOver) continue;
-        // Now and then the rules are switched mid-game, which can leave a line of the other
-        // rule set standing on the board.
-        if (random.Below(4) == 0) s.OrderedCoins = !s.OrderedCoins;
-        s.Level = 1 + random.Below(maxLevel);
-        s.BestMove = random.Below(2);
-        s.ShowLog = random.Below(2);
-        c.play = random.Below(2);
-        return c;
-    }
-}
-
-std::string Describe(const Case& c, int index) {
-    std::string text = "case " + std::to_string(index) + ": coins";
-    for (int coin = 1; coin <= CoinCount; ++coin) {
-        text += ' ';
-        text += c.state.CoinPos[coin] < 0 ? std::string("-") : CellName(c.state.CoinPos[coin]);
-    }
-    text += ", next coin " + std::to_string(c.state.NextCoin);
-    text += c.state.OrderedCoins ? ", ordered" : ", free";
-    text += ", level " + std::to_string(c.state.Level);
-    text += c.play ? ", play" : ", analysis";
-    return text;
-}
-
 void CompareOn(int count, int maxLevel, uint64_t seed) {
     SeededRandom random(seed);
     int64_t nodes = 0;
     for (int i = 0; i < count; ++i) {
-        const Case c = RandomCase(random, maxLevel);
+        const AnalysisCase c = RandomAnalysisCase(random, maxLevel);
         const std::string where = Describe(c, i);
 
         GameState mine = c.state;
@@ -105,7 +64,7 @@ void TestDifferential::searchFromEveryWindow() {
     SeededRandom random(77);
     const int32_t bounds[] = {-100, -97, -1, 0, 1, 96, 100};
     for (int i = 0; i < 2000; ++i) {
-        Case c = RandomCase(random, 9);
+        AnalysisCase c = RandomAnalysisCase(random, 9);
         const int32_t alpha = bounds[random.Below(7)];
         const int32_t beta = bounds[random.Below(7)];
         if (alpha >= beta) continue;

@@ -54,6 +54,20 @@ std::vector<BenchPosition> BenchPositions() {
     };
 }
 
+std::vector<BenchPosition> AnswerPositions() {
+    std::vector<BenchPosition> answers;
+    for (const bool ordered : {false, true}) {
+        const std::string rules = ordered ? ", ordered coins" : ", free rules";
+        answers.push_back(Make("empty board" + rules, ordered, true, MaxLevel, nullptr, nullptr));
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const std::string move = CellName(cell);
+            answers.push_back(
+                Make("after " + move + rules, ordered, true, MaxLevel, nullptr, move.c_str()));
+        }
+    }
+    return answers;
+}
+
 MarksTiming TimePerfectPlayMarks() {
     constexpr int Games = 10;
     constexpr int Moves = HistorySize;

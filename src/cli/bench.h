@@ -17,6 +17,10 @@ struct BenchPosition {
 // Its total node count is the engine's signature.
 std::vector<BenchPosition> BenchPositions();
 
+// The computer's answers at level 20 (play mode) to the empty board and to each opening move,
+// under both rule sets: what a player at the highest level waits for.
+std::vector<BenchPosition> AnswerPositions();
+
 // What the perfect-play marks of a position cost once its rule set is solved.
 struct MarksTiming {
     int positions = 0;

@@ -15,14 +15,14 @@ namespace {
 const char* const GeneralHelp =
     "usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
     "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
-    "                            [--game TEXT] [--seed S]\n"
+    "                            [--game TEXT] [--seed S] [--threads N]\n"
     "       morvanel-cli solve [--ordered] [--start \"C1 ... C6\"]\n"
     "                          [--moves \"CELL ...\"] [--game TEXT] [--line]\n"
     "       morvanel-cli solve --summary [--ordered]\n"
     "       morvanel-cli review [--ordered] [--start \"C1 ... C6\"]\n"
     "                           [--moves \"CELL ...\"] [--game TEXT]\n"
     "       morvanel-cli puzzle [--ordered] [--win-in N] [--seed S] [--count K]\n"
-    "       morvanel-cli bench\n"
+    "       morvanel-cli bench [--threads N]\n"
     "       morvanel-cli -h | --help | -V | --version\n"
     "\n"
     "Analyses, solves or reviews one game of Morvanel with the game's own engine.\n"
@@ -48,7 +48,7 @@ const char* const PositionHelp =
 const std::string AnalyseHelp =
     std::string("usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
                 "                            [--start \"C1 ... C6\"] [--moves \"CELL ...\"]\n"
-                "                            [--game TEXT] [--seed S]\n"
+                "                            [--game TEXT] [--seed S] [--threads N]\n"
                 "\n"
                 "Analyses one position with the game's engine: 'pass D nodes N' after each\n"
                 "deepening pass, 'cell NAME score S' for the nine cells (-101 occupied, S > 0\n"
@@ -60,7 +60,9 @@ const std::string AnalyseHelp =
                 "  --best         choose only among the best-scored cells (with --play)\n"
                 "  --seed S       fixes the random pick (with --play)\n"
                 "  --log          print the analysis trace lines and the move line as the\n"
-                "                 game's log shows them\n") +
+                "                 game's log shows them\n"
+                "  --threads N    search on N threads at once, 1 to 256 (default: one per\n"
+                "                 processor); the output is the same for every N\n") +
     PositionHelp;
 
 const std::string SolveHelp =
@@ -107,13 +109,19 @@ const char* const PuzzleHelp =
     "  --seed S       fixes the draw; the same seed gives the same puzzles\n";
 
 const char* const BenchHelp =
-    "usage: morvanel-cli bench\n"
+    "usage: morvanel-cli bench [--threads N]\n"
     "\n"
-    "Analyses a fixed list of positions under both rule sets and prints their\n"
-    "total node count ('Nodes searched: N', the engine's signature) and the speed\n"
-    "('Nodes/second: R'); the time of each position, of solving the whole game,\n"
-    "of the perfect-play marks after a move and of making a puzzle go to standard\n"
-    "error.\n";
+    "Analyses a fixed list of positions under both rule sets, first on one thread,\n"
+    "then on N, and prints their total node count ('Nodes searched: N', the\n"
+    "engine's signature), the speed on N threads and on one ('Nodes/second: R'),\n"
+    "the speed-up, and the slowest of the computer's answers at level 20 to the\n"
+    "opening moves; the time of each position, of solving the whole game, of the\n"
+    "perfect-play marks after a move and of making a puzzle go to standard error.\n"
+    "  --threads N    the threads of the second run, 1 to 256 (default: one per\n"
+    "                 processor)\n";
+
+// The most threads an analysis may be asked for.
+constexpr int MaxThreads = 256;
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -144,18 +152,28 @@ enum Option {
     Line,
     WinIn,
     Count,
+    Threads,
     OptionEnd,
 };
 
 const option LongOptions[] = {
-    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
-    {"ordered", no_argument, nullptr, Ordered},   {"level", required_argument, nullptr, Level},
-    {"play", no_argument, nullptr, Play},         {"best", no_argument, nullptr, Best},
-    {"log", no_argument, nullptr, Log},           {"start", required_argument, nullptr, Start},
-    {"moves", required_argument, nullptr, Moves}, {"seed", required_argument, nullptr, Seed},
-    {"summary", no_argument, nullptr, Summary},   {"game", required_argument, nullptr, Game},
-    {"line", no_argument, nullptr, Line},         {"win-in", required_argument, nullptr, WinIn},
-    {"count", required_argument, nullptr, Count}, {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"ordered", no_argument, nullptr, Ordered},
+    {"level", required_argument, nullptr, Level},
+    {"play", no_argument, nullptr, Play},
+    {"best", no_argument, nullptr, Best},
+    {"log", no_argument, nullptr, Log},
+    {"start", required_argument, nullptr, Start},
+    {"moves", required_argument, nullptr, Moves},
+    {"seed", required_argument, nullptr, Seed},
+    {"summary", no_argument, nullptr, Summary},
+    {"game", required_argument, nullptr, Game},
+    {"line", no_argument, nullptr, Line},
+    {"win-in", required_argument, nullptr, WinIn},
+    {"count", required_argument, nullptr, Count},
+    {"threads", required_argument, nullptr, Threads},
+    {nullptr, 0, nullptr, 0},
 };
 
 // Stop at the first argument that is not an option; report a missing value as ':'.
@@ -188,13 +206,16 @@ bool Takes(CliRequest::Command command, int id) {
     const bool position = id == Ordered || id == Start || id == Moves || id == Game;
     switch (command) {
     case CliRequest::Command::Analyse:
-        return position || id == Level || id == Play || id == Best || id == Log || id == Seed;
+        return position || id == Level || id == Play || id == Best || id == Log || id == Seed ||
+               id == Threads;
     case CliRequest::Command::Solve:
         return position || id == Summary || id == Line;
     case CliRequest::Command::Review:
         return position;
     case CliRequest::Command::Puzzle:
         return id == Ordered || id == WinIn || id == Count || id == Seed;
+    case CliRequest::Command::Bench:
+        return id == Threads;
     default:
         return false;
     }
@@ -296,6 +317,15 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
                          std::to_string(MinLevel) + " to " + std::to_string(MaxLevel));
                 else
                     request.level = level;
+                break;
+            }
+            case Threads: {
+                int threads = 0;
+                if (!ParseWhole(value, threads) || threads < 1 || threads > MaxThreads)
+                    note("threads " + Quoted(value) + " is not a whole number from 1 to " +
+                         std::to_string(MaxThreads));
+                else
+                    request.threads = threads;
                 break;
             }
             case Seed: {

@@ -20,6 +20,7 @@ struct CliRequest {
     bool summary = false;
     bool line = false;
     std::optional<int> level;
+    std::optional<int> threads; // the analysis's threads; by default one per processor
     std::optional<uint64_t> seed;
     std::optional<std::string> start;
     std::optional<std::string> moves;

@@ -84,7 +84,7 @@ int Analyse(const CliRequest& request, Output& out) {
 
     OutputObserver observer(out, request.log);
     const auto started = std::chrono::steady_clock::now();
-    AnalyseRoot(state, request.play, observer);
+    AnalyseRoot(state, request.play, observer, request.threads.value_or(DefaultAnalysisThreads()));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     for (int cell = 0; cell < CellCount; ++cell)
@@ -181,34 +181,58 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Analyses the fixed benchmark positions; the node total is the engine's signature. Then it
-// solves both rule sets afresh and sets that time beside the first position's, the deepest
-// analysis of the empty board, and times the perfect-play marks of long games and the making of
-// puzzles.
-int Bench(Output& out) {
+// The benchmark positions analysed on `threads` threads.
+struct BenchRun {
     int64_t nodes = 0;
-    double total = 0;
-    std::vector<BenchPosition> positions = BenchPositions();
-    double emptyBoard = 0; // the first position's time
-    for (BenchPosition& position : positions) {
+    double seconds = 0;
+    std::vector<double> times; // of each position
+};
+
+BenchRun RunBench(int threads) {
+    BenchRun run;
+    AnalysisObserver quiet;
+    for (BenchPosition& position : BenchPositions()) {
         const auto started = std::chrono::steady_clock::now();
-        AnalyseRoot(position.state, position.play);
+        AnalyseRoot(position.state, position.play, quiet, threads);
         const double took = Seconds(started);
-        if (&position == &positions.front()) emptyBoard = took;
-        total += took;
-        nodes += position.state.NodeCount;
-        std::fprintf(stderr, "%-70s %10d nodes %8.3f s\n", position.name.c_str(),
-                     int(position.state.NodeCount), took);
+        run.times.push_back(took);
+        run.seconds += took;
+        run.nodes += position.state.NodeCount;
     }
+    return run;
+}
+
+long long PerSecond(int64_t nodes, double seconds) {
+    return static_cast<long long>(double(nodes) / std::max(seconds, 1e-9));
+}
+
+// Analyses the fixed benchmark positions on one thread, then on `threads`; the node total is
+// the engine's signature. Then it solves both rule sets afresh and sets that time beside the
+// first position's on one thread, the deepest analysis of the empty board, times the
+// perfect-play marks of long games, the making of puzzles and the computer's answers at level
+// 20.
+int Bench(int threads, Output& out) {
+    const BenchRun one = RunBench(1);
+    const BenchRun many = threads > 1 ? RunBench(threads) : one;
+    const std::vector<BenchPosition> positions = BenchPositions();
+    for (size_t i = 0; i < positions.size(); ++i)
+        std::fprintf(stderr, "%-70s %8.3f s %8.3f s on %d\n", positions[i].name.c_str(),
+                     one.times[i], many.times[i], threads);
+    if (many.nodes != one.nodes) {
+        std::fprintf(stderr, "morvanel-cli: %lld nodes on one thread, %lld on %d\n",
+                     (long long)one.nodes, (long long)many.nodes, threads);
+        return 1;
+    }
+
     const auto started = std::chrono::steady_clock::now();
     const SolutionTable freeRules(false);
     const SolutionTable orderedCoins(true);
     const double solving = Seconds(started);
     std::fprintf(stderr,
                  "solving both rule sets: %.3f s in %zu bytes of tables, %.2f times the time "
-                 "of the first analysis\n",
+                 "of the first analysis on one thread\n",
                  solving, freeRules.Bytes() + orderedCoins.Bytes(),
-                 solving / std::max(emptyBoard, 1e-9));
+                 solving / std::max(one.times.front(), 1e-9));
     const MarksTiming marks = TimePerfectPlayMarks();
     std::fprintf(stderr,
                  "perfect-play marks after a move: %.5f ms (mean of %d positions, 99 %% within "
@@ -219,9 +243,30 @@ int Bench(Output& out) {
                  "making a puzzle: %.4f ms (mean of %d puzzles, 99 %% within %.4f ms), after "
                  "listing the puzzles of both rule sets once in %.1f ms\n",
                  puzzles.mean * 1e3, puzzles.puzzles, puzzles.most * 1e3, puzzles.listing * 1e3);
-    out.Line("Nodes searched: " + std::to_string(nodes));
-    out.Line("Nodes/second: " +
-             std::to_string(static_cast<long long>(double(nodes) / std::max(total, 1e-9))));
+
+    double slowest = 0;
+    std::string slowestName;
+    AnalysisObserver quiet;
+    for (BenchPosition& answer : AnswerPositions()) {
+        const auto answerStarted = std::chrono::steady_clock::now();
+        AnalyseRoot(answer.state, answer.play, quiet, threads);
+        const double took = Seconds(answerStarted);
+        if (took > slowest) {
+            slowest = took;
+            slowestName = answer.name;
+        }
+    }
+
+    out.Line("Nodes searched: " + std::to_string(many.nodes));
+    out.Line("Nodes/second: " + std::to_string(PerSecond(many.nodes, many.seconds)));
+    out.Line("Threads: " + std::to_string(threads));
+    out.Line("Nodes/second on one thread: " + std::to_string(PerSecond(one.nodes, one.seconds)));
+    char figures[160];
+    std::snprintf(figures, sizeof figures, "Speed-up: %.2f", one.seconds / many.seconds);
+    out.Line(figures);
+    std::snprintf(figures, sizeof figures, "Slowest answer at level 20: %.3f s (%s)", slowest,
+                  slowestName.c_str());
+    out.Line(figures);
     return 0;
 }
 
@@ -262,7 +307,7 @@ int main(int argc, char** argv) {
     } else if (request->command == CliRequest::Command::Puzzle) {
         status = MakePuzzleList(*request, out);
     } else {
-        status = Bench(out);
+        status = Bench(request->threads.value_or(DefaultAnalysisThreads()), out);
     }
     if (const int fault = out.Finish(); fault != 0) {
         std::fprintf(stderr, "morvanel-cli: cannot write the output: %s\n", std::strerror(fault));

@@ -24,8 +24,18 @@ public:
 // scores in RootEval (-(WinScore + 1) on occupied cells), the total in NodeCount and the last
 // pass in DepthLimit; the position is unchanged. Stops early once no cell is undecided, or,
 // when `play` is set, once a winning cell is known. Tells `observer` how it goes.
+//
+// With `threads` above 1 the cells are searched on that many threads at once, the caller's
+// among them, each on its own copy of the position; the results, the counts and everything
+// the observer hears, in its order, are those of one thread, and the observer is told on the
+// calling thread only. The caller waits until the analysis is over, as with one thread.
+void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer, int threads);
+// On every processor of the machine.
 void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer);
 void AnalyseRoot(GameState& state, bool play);
+
+// The threads that an analysis uses unless told otherwise: one per processor of the machine.
+int DefaultAnalysisThreads();
 
 // The trace line of a searched cell, as the log shows it with "Display Log" on:
 // "Depth 3   Move b2   Eval -98".

@@ -14,20 +14,35 @@
 //   its cells in order, score each non-winning one 0 (its replies lie beyond the limit), and
 //   stop at the first winning cell or at the first 0 that reaches beta. When no reply can win
 //   at all, a position one ply above the limit is valued the same way in one step.
-// - The two plies above the limit are valued in place from the cells each move leaves empty,
-//   so the deepest three plies make no move on the position at all. Higher up, each distance
+// - The two plies above the limit are valued in place from the cells each move leaves empty.
+//   A move three plies above the limit is not made either: the node below it reads only the
+//   cells that the move leaves empty and its own side's coins, which the move does not touch.
+//   So the deepest four plies make no move on the position at all. Higher up, each distance
 //   from the limit has its own copy of the node function, chosen at compile time.
+// - Each coin's place is kept as a mask beside its number, which only the ordered rules read;
+//   the count of a mask's places comes from a table.
+// - The coin to move is a constant of each node function (the coins move in a fixed cycle), so
+//   its side, its reply and its table rows are known at compile time.
+//
+// A search that may be called off looks at its signal only in nodes far enough above the limit
+// that the look costs nothing beside their subtrees, and near enough that it comes soon.
 
 #include "search.h"
 
 #include "figures.h"
 
+#include <array>
 #include <bit>
 #include <cassert>
+#include <limits>
 
 namespace {
 
 constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
+constexpr int CallOffAbove = 6;   // the nodes that look whether the search is called off
+
+// The signal of a search that nobody calls off.
+const std::atomic<int32_t> NeverCalledOff{std::numeric_limits<int32_t>::max()};
 
 // What the search needs to know of a coin: the side that plays it (0 for Blue's odd coins, 1 for
 // Red's even ones), the coin that replies to it, the side's coin after that, and the weight of
@@ -44,19 +59,47 @@ constexpr CoinInfo Coins[CoinCount + 1] = {
     {0, 6, 1, FigureWeight[RoleOf(5)]},
     {1, 1, 2, FigureWeight[RoleOf(6)]},
 };
+// The number of places in a mask.
+constexpr auto PlaceCounts = [] {
+    std::array<uint8_t, AllPlaces + 1> counts{};
+    for (uint32_t mask = 0; mask <= AllPlaces; ++mask)
+        counts[mask] = uint8_t(std::popcount(mask));
+    return counts;
+}();
+
 constexpr int SideOfCoin(int coin) {
     return Coins[coin].side;
 }
 
+// Calls `call.template operator()<C>()` with the coin 1..6 as the constant C.
+template <typename Call> auto WithCoin(int coin, Call&& call) {
+    switch (coin) {
+    case 1:
+        return call.template operator()<1>();
+    case 2:
+        return call.template operator()<2>();
+    case 3:
+        return call.template operator()<3>();
+    case 4:
+        return call.template operator()<4>();
+    case 5:
+        return call.template operator()<5>();
+    default:
+        return call.template operator()<6>();
+    }
+}
+
 template <bool Ordered> class FastSearch {
 public:
-    explicit FastSearch(const GameState& state) : tables_(Figures()) {
+    FastSearch(const GameState& state, const std::atomic<int32_t>& deepestPass)
+        : tables_(Figures()), deepestPass_(deepestPass) {
         limit_ = state.DepthLimit;
         winScore_ = state.WinScore;
         for (int coin = 1; coin <= CoinCount; ++coin) {
             const int cell = state.CoinPos[coin];
             coinAt_[coin] = cell == -1 ? OffBoard : PlaceOfCell(cell);
-            if (cell != -1) own_[SideOfCoin(coin)] |= 1u << coinAt_[coin];
+            coinMask_[coin] = MaskOf(coinAt_[coin]);
+            own_[SideOfCoin(coin)] |= coinMask_[coin];
         }
         for (int side = 0; side < 2; ++side)
             code_[side] = FigureCode(coinAt_[1 + side], coinAt_[3 + side], coinAt_[5 + side]);
@@ -66,39 +109,42 @@ public:
 
     // The plain search's node for the side playing `coin` at ply `depth`, with its subtree.
     int32_t Root(int depth, int32_t alpha, int32_t beta, int coin) {
+        return WithCoin(coin, [&]<int Coin>() { return Root<Coin>(depth, alpha, beta); });
+    }
+
+private:
+    template <int Coin> int32_t Root(int depth, int32_t alpha, int32_t beta) {
         ++nodes_;
-        const int side = SideOfCoin(coin);
-        const int reply = Coins[coin].reply;
-        const uint32_t moverCells = WinningCells(coin, own_[side], code_[side]);
-        const uint32_t replyCells = WinningCells(reply, own_[1 - side], code_[1 - side]);
-        const Mover m = MoverOf(coin, moverCells);
+        constexpr int side = Coins[Coin].side;
+        const uint32_t moverCells = WinningCells<Coin>(own_[side], code_[side]);
+        const uint32_t replyCells =
+            WinningCells<Coins[Coin].reply>(own_[1 - side], code_[1 - side]);
+        const Mover m = MoverOf<Coin>(moverCells, EmptyPlaces());
         switch (limit_ - depth) {
         case 0:
             return LeafValue(m.wins, m.empty, beta, depth);
         case 1:
             return AboveLimit(depth, alpha, beta, m.wins, m.empty, m.fromMask, replyCells);
         case 2:
-            return TwoAboveLimit(depth, alpha, beta, coin, moverCells, replyCells);
+            return TwoAboveLimit<Coin>(depth, alpha, beta, moverCells, replyCells, m.empty);
         default:
-            return DeepNode<MaxPliesAbove>(depth, alpha, beta, coin, moverCells, replyCells);
+            return DeepNode<MaxPliesAbove, Coin>(depth, alpha, beta, moverCells, replyCells);
         }
     }
 
-private:
     // Finds the node function for a node `Above` or fewer plies above the limit.
-    template <int Above>
-    int32_t DeepNode(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
+    template <int Above, int Coin>
+    int32_t DeepNode(int depth, int32_t alpha, int32_t beta, uint32_t moverCells,
                      uint32_t replyCells) {
         if constexpr (Above > 3) {
             if (limit_ - depth < Above)
-                return DeepNode<Above - 1>(depth, alpha, beta, coin, moverCells, replyCells);
+                return DeepNode<Above - 1, Coin>(depth, alpha, beta, moverCells, replyCells);
         }
-        return Node<Above>(depth, alpha, beta, coin, moverCells, replyCells);
+        return Node<Above, Coin>(depth, alpha, beta, moverCells, replyCells);
     }
 
-    // The coin about to move at a node, and what all its moves have in common.
+    // What all the moves of a node's coin have in common.
     struct Mover {
-        int side, reply, again, weight;
         int from;          // where the coin stands (OffBoard before it is played)
         uint32_t fromMask; // that cell, which the move empties
         uint32_t kept;     // the side's other coins
@@ -107,53 +153,66 @@ private:
         uint32_t wins;     // those where it completes a winning figure
     };
 
-    Mover MoverOf(int coin, uint32_t moverCells) const {
-        const CoinInfo& info = Coins[coin];
+    uint32_t EmptyPlaces() const { return ~(own_[0] | own_[1]) & AllPlaces; }
+
+    // The mover `Coin` where `empty` are the empty cells, which the side's own coins and the
+    // coin's place agree with, whatever the other side's coins say.
+    template <int Coin> Mover MoverOf(uint32_t moverCells, uint32_t empty) const {
+        constexpr CoinInfo info = Coins[Coin];
         Mover m;
-        m.side = info.side;
-        m.reply = info.reply;
-        m.again = info.again;
-        m.weight = info.weight;
-        m.from = coinAt_[coin];
-        m.fromMask = MaskOf(m.from);
-        m.kept = own_[m.side] & ~m.fromMask;
-        m.codeBase = code_[m.side] - m.from * info.weight;
-        m.empty = ~(own_[0] | own_[1]) & AllPlaces;
+        m.from = coinAt_[Coin];
+        m.fromMask = coinMask_[Coin];
+        m.kept = own_[info.side] & ~m.fromMask;
+        m.codeBase = code_[info.side] - m.from * info.weight;
+        m.empty = empty;
         m.wins = moverCells & m.empty;
         return m;
     }
 
-    // The cells where the mover's side would win with its next coin once the mover stands on
+    // The cells where the side of `Coin` would win with its next coin once `Coin` stands on
     // `to` (whose mask is `target`).
-    uint32_t AgainCells(const Mover& m, uint32_t target, int to) const {
-        return WinningCells(m.again, m.kept | target, m.codeBase + to * m.weight);
+    template <int Coin> uint32_t AgainCells(const Mover& m, uint32_t target, int to) const {
+        constexpr CoinInfo info = Coins[Coin];
+        return WinningCells<info.again>(m.kept | target, m.codeBase + to * info.weight);
     }
 
-    // A node `Above` (three or more) plies above the limit, already counted. `moverCells` are
-    // the cells where the side to move wins with `coin`, `replyCells` those where the
-    // opponent's next coin would win; the latter become the child's own.
-    template <int Above>
-    int32_t Node(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
-                 uint32_t replyCells) {
-        const Mover m = MoverOf(coin, moverCells);
+    // A node `Above` (three or more) plies above the limit, already counted, where `Coin` is
+    // to move. `moverCells` are the cells where the side to move wins with it, `replyCells`
+    // those where the opponent's next coin would win; the latter become the child's own.
+    template <int Above, int Coin>
+    int32_t Node(int depth, int32_t alpha, int32_t beta, uint32_t moverCells, uint32_t replyCells) {
+        if constexpr (Above >= CallOffAbove)
+            if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
+        constexpr CoinInfo info = Coins[Coin];
+        const Mover m = MoverOf<Coin>(moverCells, EmptyPlaces());
         int32_t best = -(winScore_ + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
             if (target & m.wins) return winScore_ - depth;
             const int to = std::countr_zero(target);
-            const uint32_t againCells = AgainCells(m, target, to);
-            own_[m.side] = m.kept | target;
-            coinAt_[coin] = to;
-            if constexpr (Ordered) code_[m.side] = m.codeBase + to * m.weight;
+            const uint32_t againCells = AgainCells<Coin>(m, target, to);
             ++nodes_;
             int32_t score;
-            if constexpr (Above == 3)
-                score = -TwoAboveLimit(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
-            else
-                score = -Node<Above - 1>(depth + 1, -beta, -alpha, m.reply, replyCells, againCells);
-            own_[m.side] = m.kept | m.fromMask;
-            coinAt_[coin] = m.from;
-            if constexpr (Ordered) code_[m.side] = m.codeBase + m.from * m.weight;
+            if constexpr (Above == 3) {
+                // The reply's node reads of this side's coins only the cells they leave empty.
+                score = -TwoAboveLimit<info.reply>(depth + 1, -beta, -alpha, replyCells, againCells,
+                                                   (m.empty & ~target) | m.fromMask);
+            } else {
+                own_[info.side] = m.kept | target;
+                coinMask_[Coin] = target;
+                if constexpr (Ordered) {
+                    coinAt_[Coin] = to;
+                    code_[info.side] = m.codeBase + to * info.weight;
+                }
+                score =
+                    -Node<Above - 1, info.reply>(depth + 1, -beta, -alpha, replyCells, againCells);
+                own_[info.side] = m.kept | m.fromMask;
+                coinMask_[Coin] = m.fromMask;
+                if constexpr (Ordered) {
+                    coinAt_[Coin] = m.from;
+                    code_[info.side] = m.codeBase + m.from * info.weight;
+                }
+            }
             if (score > best) best = score;
             if (score >= beta) return score;
             if (score > alpha) alpha = score;
@@ -161,18 +220,20 @@ private:
         return best;
     }
 
-    // A node two plies above the limit, already counted: each reply is valued in place as a
-    // node one ply above the limit, from the cells it finds empty and the cells where this
-    // side's next coin would win after the move.
-    int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, int coin, uint32_t moverCells,
-                          uint32_t replyCells) {
-        const Mover m = MoverOf(coin, moverCells);
-        const uint32_t replyFromMask = MaskOf(coinAt_[m.reply]);
+    // A node two plies above the limit, already counted, where `Coin` is to move and `empty`
+    // are the empty cells: each reply is valued in place as a node one ply above the limit,
+    // from the cells it finds empty and the cells where this side's next coin would win after
+    // the move.
+    template <int Coin>
+    int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t moverCells,
+                          uint32_t replyCells, uint32_t empty) {
+        const Mover m = MoverOf<Coin>(moverCells, empty);
+        const uint32_t replyFromMask = coinMask_[Coins[Coin].reply];
         int32_t best = -(winScore_ + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
             if (target & m.wins) return winScore_ - depth;
-            const uint32_t againCells = AgainCells(m, target, std::countr_zero(target));
+            const uint32_t againCells = AgainCells<Coin>(m, target, std::countr_zero(target));
             ++nodes_;
             const uint32_t replyEmpty = (m.empty & ~target) | m.fromMask;
             const int32_t score = -AboveLimit(depth + 1, -beta, -alpha, replyCells & replyEmpty,
@@ -197,7 +258,7 @@ private:
                 ++nodes_;
                 return 0;
             }
-            nodes_ += std::popcount(before);
+            nodes_ += PlaceCounts[before];
             return wins ? winScore_ - depth : 0;
         }
         int32_t best = -(winScore_ + 1);
@@ -224,27 +285,30 @@ private:
         return (wins & first) || beta > 0 ? winScore_ - depth : 0;
     }
 
-    // The cells where the owner of `coin`, whose coins are `own` (or `code`), completes a
-    // winning figure by moving `coin` from where it stands; occupied cells included.
-    uint32_t WinningCells(int coin, uint32_t own, int code) const {
+    // The cells where the owner of `Coin`, whose coins are `own` (or `code`), completes a
+    // winning figure by moving `Coin` from where it stands; occupied cells included.
+    template <int Coin> uint32_t WinningCells(uint32_t own, int code) const {
         if constexpr (Ordered)
-            return tables_.ordered[coin][code];
+            return tables_.ordered[Coin][code];
         else
-            return tables_.free[own & ~MaskOf(coinAt_[coin])];
+            return tables_.free[own & ~coinMask_[Coin]];
     }
 
     const FigureTables& tables_;
+    const std::atomic<int32_t>& deepestPass_;
     int limit_ = 0;
     int32_t winScore_ = 0;
     uint32_t own_[2] = {0, 0};
     int code_[2] = {0, 0};
     int coinAt_[CoinCount + 1] = {};
+    uint32_t coinMask_[CoinCount + 1] = {};
     int64_t nodes_ = 0;
 };
 
 template <bool Ordered>
-int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta) {
-    FastSearch<Ordered> search(state);
+int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
+                  const std::atomic<int32_t>& deepestPass) {
+    FastSearch<Ordered> search(state, deepestPass);
     const int32_t score = search.Root(depth, alpha, beta, state.NextCoin);
     state.NodeCount += int32_t(search.nodes());
     return score;
@@ -254,11 +318,15 @@ int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta) 
 
 // `side` is always the owner of NextCoin, which the compact search reads instead.
 int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
-               [[maybe_unused]] int32_t side) {
+               [[maybe_unused]] int32_t side, const std::atomic<int32_t>& deepestPass) {
     assert(side == CoinOwner(state.NextCoin));
     assert(depth >= 1 && alpha <= beta);
     assert(state.DepthLimit - depth <= MaxPliesAbove);
     if (depth > state.DepthLimit) return 0;
-    return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta)
-                              : RunSearch<false>(state, depth, alpha, beta);
+    return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta, deepestPass)
+                              : RunSearch<false>(state, depth, alpha, beta, deepestPass);
+}
+
+int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side) {
+    return Search(state, depth, alpha, beta, side, NeverCalledOff);
 }

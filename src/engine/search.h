@@ -2,6 +2,8 @@
 
 #include "game/game_state.h"
 
+#include <atomic>
+
 // The cells in the order in which every node tries them: column by column from the left,
 // each column from the bottom row up.
 inline constexpr int SearchOrder[CellCount] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
@@ -13,3 +15,12 @@ inline constexpr int SearchOrder[CellCount] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
 // found it. The ply limit, DepthLimit, may lie at most 20 plies below `depth` (levels go up
 // to 20 and the root analysis starts at ply 2).
 int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side);
+
+// What a search that was called off throws.
+struct SearchCalledOff {};
+
+// Search for a thread of a root analysis that may call it off: soon after `deepestPass` (which
+// other threads may lower) falls below DepthLimit, the search throws SearchCalledOff, leaving
+// NodeCount and the position as they were.
+int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side,
+               const std::atomic<int32_t>& deepestPass);

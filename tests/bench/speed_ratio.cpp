@@ -1,13 +1,15 @@
 // Times the plain transcription of the engine against the game's engine on the benchmark
-// positions, side by side in one process on one thread, taking turns, and prints how many times
-// faster the game's engine is (by the thread's processor time, best of the repeats). Both must
-// examine exactly the same positions and reach the same scores.
+// positions, side by side in one process, taking turns, and prints how many times faster the
+// game's engine is on all the machine's processors (or on the threads asked for), by the wall
+// time, best of the repeats; the engine on one thread is timed beside them. All must examine
+// exactly the same positions and reach the same scores.
 //
 // Then it times solving both rule sets afresh against one level-20 analysis of the empty board
-// under the free rules, which the solve may take at most half of, and prints the tables' size,
-// the most heap the solve held at once and the plain solver's time.
+// under the free rules on one thread, by that thread's processor time, which the solve may take
+// at most half of, and prints the tables' size, the most heap the solve held at once and the
+// plain solver's time.
 //
-//   speed-ratio [repeats]     (default 5; each engine's best time counts)
+//   speed-ratio [repeats [threads]]     (default 5 and one thread per processor)
 
 #include "cli/bench.h"
 #include "engine/analysis.h"
@@ -16,6 +18,8 @@
 #include "reference/plain_solver.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -24,9 +28,10 @@
 
 namespace {
 
-// The heap this program holds, counted by the replaced operator new below (one thread only).
-int64_t heapInUse = 0;
-int64_t heapPeak = 0;
+// The heap this program holds, counted by the replaced operator new below; the peak is kept
+// by the solve's thread alone.
+std::atomic<int64_t> heapInUse = 0;
+std::atomic<int64_t> heapPeak = 0;
 constexpr size_t BlockHeader = alignof(std::max_align_t);
 
 } // namespace
@@ -35,8 +40,8 @@ void* operator new(size_t size) {
     void* block = std::malloc(size + BlockHeader);
     if (block == nullptr) throw std::bad_alloc();
     *static_cast<size_t*>(block) = size;
-    heapInUse += int64_t(size);
-    heapPeak = std::max(heapPeak, heapInUse);
+    const int64_t inUse = heapInUse += int64_t(size);
+    if (inUse > heapPeak) heapPeak = inUse;
     return static_cast<char*>(block) + BlockHeader;
 }
 
@@ -69,25 +74,33 @@ double ThreadSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Runs the analysis on a copy of `state` and returns its time; `state` receives the result.
-template <typename Analyse> double Timed(GameState& state, Analyse analyse) {
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs the analysis on a copy of `state` and returns its time by `clock`; `state` receives the
+// result.
+template <typename Analyse>
+double Timed(GameState& state, Analyse analyse, double (*clock)() = WallSeconds) {
     GameState copy = state;
-    const double started = ThreadSeconds();
+    const double started = clock();
     analyse(copy);
-    const double took = ThreadSeconds() - started;
+    const double took = clock() - started;
     state = copy;
     return took;
 }
 
 // Both rule sets solved afresh against one level-20 analysis of the empty board under the free
-// rules, taking turns; true when the solve costs at most half the analysis.
+// rules on one thread, taking turns, by processor time; true when the solve costs at most half
+// the analysis.
 bool CompareSolve(int repeats) {
     double solveTime = 1e30, analysisTime = 1e30, plainTime = 1e30;
     size_t bytes = 0;
     int64_t solvePeak = 0;
     for (int i = 0; i < repeats; ++i) {
         const int64_t heapBefore = heapInUse;
-        heapPeak = heapInUse;
+        heapPeak = heapBefore;
         const double started = ThreadSeconds();
         {
             const SolutionTable freeRules(false);
@@ -99,8 +112,11 @@ bool CompareSolve(int repeats) {
 
         GameState empty = StartUpState();
         empty.Level = 20;
-        analysisTime =
-            std::min(analysisTime, Timed(empty, [&](GameState& s) { AnalyseRoot(s, false); }));
+        AnalysisObserver quiet;
+        analysisTime = std::min(
+            analysisTime,
+            Timed(
+                empty, [&](GameState& s) { AnalyseRoot(s, false, quiet, 1); }, ThreadSeconds));
 
         const double plainStarted = ThreadSeconds();
         {
@@ -110,8 +126,8 @@ bool CompareSolve(int repeats) {
         plainTime = std::min(plainTime, ThreadSeconds() - plainStarted);
     }
     const double ratio = solveTime / analysisTime;
-    std::printf("\nsolve both rule sets %9.4f s   level-20 analysis of the empty board %9.4f s   "
-                "ratio %.3f (at most 0.5)\n",
+    std::printf("\nsolve both rule sets %9.4f s   level-20 analysis of the empty board on one "
+                "thread %9.4f s   ratio %.3f (at most 0.5)\n",
                 solveTime, analysisTime, ratio);
     std::printf("tables %zu bytes   most heap during the solve %lld bytes   plain solver %.4f s "
                 "(%.1f times the solve)\n",
@@ -124,38 +140,54 @@ bool CompareSolve(int repeats) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : DefaultAnalysisThreads();
+    double load[3] = {};
+    getloadavg(load, 3);
+    std::printf("wall time, best of %d; the engine on 1 and on %d threads; load average %.2f "
+                "%.2f %.2f\n",
+                repeats, threads, load[0], load[1], load[2]);
     plain::NullLog log;
-    double plainTotal = 0, engineTotal = 0;
+    AnalysisObserver quiet;
+    double plainTotal = 0, oneTotal = 0, manyTotal = 0;
     bool same = true;
-    std::printf("%-68s %10s %9s %9s %6s\n", "position", "nodes", "plain s", "engine s", "ratio");
+    std::printf("%-64s %9s %8s %8s %8s %6s %6s\n", "position", "nodes", "plain s", "1 thr s",
+                (std::to_string(threads) + " thr s").c_str(), "ratio", "1 thr");
     for (const BenchPosition& position : BenchPositions()) {
-        // The two engines take turns, so that a change in the machine's speed meets both;
-        // each engine's best time counts.
+        // The engines take turns, so that a change in the machine's speed meets them all; each
+        // one's best time counts.
         GameState plainState = position.state;
-        GameState engineState = position.state;
-        double plainTime = 1e30, engineTime = 1e30;
+        GameState oneState = position.state;
+        GameState manyState = position.state;
+        double plainTime = 1e30, oneTime = 1e30, manyTime = 1e30;
         for (int i = 0; i < repeats; ++i) {
-            plainState = position.state;
-            engineState = position.state;
+            plainState = oneState = manyState = position.state;
             plainTime = std::min(plainTime, Timed(plainState, [&](GameState& s) {
                                      plain::AnalyseRoot(s, position.play, log);
                                  }));
-            engineTime =
-                std::min(engineTime,
-                         Timed(engineState, [&](GameState& s) { AnalyseRoot(s, position.play); }));
+            oneTime = std::min(oneTime, Timed(oneState, [&](GameState& s) {
+                                   AnalyseRoot(s, position.play, quiet, 1);
+                               }));
+            manyTime = std::min(manyTime, Timed(manyState, [&](GameState& s) {
+                                    AnalyseRoot(s, position.play, quiet, threads);
+                                }));
         }
-        const bool agree = plainState.NodeCount == engineState.NodeCount &&
-                           plainState.RootEval == engineState.RootEval &&
-                           plainState.DepthLimit == engineState.DepthLimit;
+        const auto agrees = [&](const GameState& engine) {
+            return plainState.NodeCount == engine.NodeCount &&
+                   plainState.RootEval == engine.RootEval &&
+                   plainState.DepthLimit == engine.DepthLimit;
+        };
+        const bool agree = agrees(oneState) && agrees(manyState);
         same = same && agree;
         plainTotal += plainTime;
-        engineTotal += engineTime;
-        std::printf("%-68s %10d %9.4f %9.4f %6.1f%s\n", position.name.c_str(),
-                    int(engineState.NodeCount), plainTime, engineTime,
-                    plainTime / std::max(engineTime, 1e-9), agree ? "" : "  DIFFERENT RESULTS");
+        oneTotal += oneTime;
+        manyTotal += manyTime;
+        std::printf("%-64s %9d %8.4f %8.4f %8.4f %6.1f %6.1f%s\n", position.name.c_str(),
+                    int(manyState.NodeCount), plainTime, oneTime, manyTime,
+                    plainTime / std::max(manyTime, 1e-9), plainTime / std::max(oneTime, 1e-9),
+                    agree ? "" : "  DIFFERENT RESULTS");
     }
-    std::printf("%-68s %10s %9.4f %9.4f %6.1f\n", "all positions", "", plainTotal, engineTotal,
-                plainTotal / engineTotal);
+    std::printf("%-64s %9s %8.4f %8.4f %8.4f %6.1f %6.1f\n", "all positions", "", plainTotal,
+                oneTotal, manyTotal, plainTotal / manyTotal, plainTotal / oneTotal);
     if (!same) {
         std::printf("The engines disagree.\n");
         return 1;

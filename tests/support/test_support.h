@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "game/moves.h"
 #include "game/random_source.h"
+#include "game/random_start.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -121,4 +122,46 @@ inline std::string InvariantFault(const GameState& s) {
     if (s.MoveNo < 1 || s.MoveNo > s.LineEnd) return "MoveNo outside 1..LineEnd";
     if (s.GameOver && s.MoveNo != s.LineEnd) return "GameOver inside the line";
     return {};
+}
+
+// A position to analyse, and whether the analysis is the computer's move.
+struct AnalysisCase {
+    GameState state;
+    bool play = false;
+};
+
+// A position from a random game: from the empty board or a random start, a random number of
+// random moves, none of which ended the game; random rules, level (1..maxLevel) and options.
+inline AnalysisCase RandomAnalysisCase(RandomSource& random, int maxLevel) {
+    for (;;) {
+        AnalysisCase c;
+        GameState& s = c.state;
+        s = StartUpState();
+        s.OrderedCoins = random.Below(2);
+        if (random.Below(2)) PlaceRandomStart(s, random);
+        PlayRandomMoves(s, random, random.Below(25));
+        if (s.GameOver) continue;
+        // Now and then the rules are switched mid-game, which can leave a line of the other
+        // rule set standing on the board.
+        if (random.Below(4) == 0) s.OrderedCoins = !s.OrderedCoins;
+        s.Level = 1 + random.Below(maxLevel);
+        s.BestMove = random.Below(2);
+        s.ShowLog = random.Below(2);
+        c.play = random.Below(2);
+        return c;
+    }
+}
+
+// A case as a failure message names it: "case 7: coins a3 b2 - - - -, next coin 3, ...".
+inline std::string Describe(const AnalysisCase& c, int index) {
+    std::string text = "case " + std::to_string(index) + ": coins";
+    for (int coin = 1; coin <= CoinCount; ++coin) {
+        text += ' ';
+        text += c.state.CoinPos[coin] < 0 ? std::string("-") : CellName(c.state.CoinPos[coin]);
+    }
+    text += ", next coin " + std::to_string(c.state.NextCoin);
+    text += c.state.OrderedCoins ? ", ordered" : ", free";
+    text += ", level " + std::to_string(c.state.Level);
+    text += c.play ? ", play" : ", analysis";
+    return text;
 }
