@@ -185,7 +185,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 struct BenchRun {
     int64_t nodes = 0;
     double seconds = 0;
-    std::vector<double> times; // of each position
+    std::vector<double> times;   // of each position
+    std::vector<int32_t> counts; // the nodes of each position
 };
 
 BenchRun RunBench(int threads) {
@@ -196,6 +197,7 @@ BenchRun RunBench(int threads) {
         AnalyseRoot(position.state, position.play, quiet, threads);
         const double took = Seconds(started);
         run.times.push_back(took);
+        run.counts.push_back(position.state.NodeCount);
         run.seconds += took;
         run.nodes += position.state.NodeCount;
     }
@@ -216,8 +218,9 @@ int Bench(int threads, Output& out) {
     const BenchRun many = threads > 1 ? RunBench(threads) : one;
     const std::vector<BenchPosition> positions = BenchPositions();
     for (size_t i = 0; i < positions.size(); ++i)
-        std::fprintf(stderr, "%-70s %8.3f s %8.3f s on %d\n", positions[i].name.c_str(),
-                     one.times[i], many.times[i], threads);
+        std::fprintf(stderr, "%-70s %10d nodes %8.3f s, %8.3f s on %d threads\n",
+                     positions[i].name.c_str(), int(one.counts[i]), one.times[i], many.times[i],
+                     threads);
     if (many.nodes != one.nodes) {
         std::fprintf(stderr, "morvanel-cli: %lld nodes on one thread, %lld on %d\n",
                      (long long)one.nodes, (long long)many.nodes, threads);

@@ -59,6 +59,7 @@ constexpr CoinInfo Coins[CoinCount + 1] = {
     {0, 6, 1, FigureWeight[RoleOf(5)]},
     {1, 1, 2, FigureWeight[RoleOf(6)]},
 };
+
 // The number of places in a mask.
 constexpr auto PlaceCounts = [] {
     std::array<uint8_t, AllPlaces + 1> counts{};

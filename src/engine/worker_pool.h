@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// The number of threads that the machine runs at once: at least 1.
+// The number of processors that this program may run on at once: at least 1.
 int MachineThreads();
 
 // Helper threads of the process that run a job beside the thread that asked for them. The
