@@ -3,8 +3,10 @@
 # session (a virtual X display, a session bus, the accessibility bus, a window manager, the
 # speech server on espeak-ng with a silent audio output, and Orca writing its debug log), the
 # game started in it, keys pressed as a player would, and what Orca speaks read back from its
-# log. Everything is started here and stopped on exit. MORVANEL_ORCA_LANGUAGE=de runs the game
-# in German (LANGUAGE=de) and expects its sentences in German; Orca's own words stay English.
+# log. Everything is started here and stopped on exit. MORVANEL_ORCA_LANGUAGE=de runs the whole
+# desktop in German (a German locale of the test's own, LANG and LANGUAGE): the game's sentences
+# are expected in German, and Orca, whose own words are German then too, must speak them with
+# its German voice.
 # usage: window_orca.sh MORVANEL_BINARY
 set -euo pipefail
 game=$1
@@ -32,6 +34,23 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME
 chmod 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
 unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
+# Another language is the desktop's: a locale compiled into the test's own folder (LOCPATH), so
+# that the system needs none generated.
+if [ "$language" != en ]; then
+  case $language in
+  de) locale_name=de_DE ;;
+  *) fail "no locale for the language $language" ;;
+  esac
+  mkdir -p "$work/locale"
+  localedef -i "$locale_name" -f UTF-8 "$work/locale/$locale_name.UTF-8" 2>"$work/localedef.log" ||
+    fail "could not compile the locale $locale_name.UTF-8"
+  export LOCPATH=$work/locale
+  # (bash itself looks for the locale where the system keeps them and says it has none)
+  {
+    export LANG=$locale_name.UTF-8 LANGUAGE=$language
+    unset LC_ALL LC_MESSAGES
+  } 2>/dev/null
+fi
 
 # The session bus, then the accessibility bus that its launcher starts and announces on it.
 {
@@ -127,12 +146,14 @@ en)
   blue=Blue red=Red moved='%s coin %s to %s.' turn='%s to move, coin %s.' won='%s has won!'
   on='%s on.' off='%s off.' expert='Expert Mode' setup='Setup Mode' new_game='New game. Move 1, '
   held='%s %s coin %s' help=Help rules='The rules' first_rule='Blue and Red play on a board'
+  frame=frame dialog=dialog list_items='^List with [0-9]+ items\.?$'
   ;;
 de)
   blue=Blau red=Rot moved='%s: Münze %s auf %s.' turn='%s am Zug, Münze %s.'
   won='%s hat gewonnen!' on='%s ein.' off='%s aus.' expert=Profimodus setup=Aufbaumodus
   new_game='Neue Partie. Zug 1, ' held='%s Münze %s von %s' help=Hilfe rules='Die Regeln'
   first_rule='Blau und Rot spielen auf einem Brett'
+  frame=Rahmen dialog=Dialog list_items='[0-9]+'
   ;;
 *) fail "no sentences for the language $language" ;;
 esac
@@ -154,7 +175,8 @@ answered() {
 }
 new_game_line="^$(pattern "$new_game")$(pattern "$turn" "$blue" 1)\$"
 
-expect_spoken '^Screen reader on\.$' 30
+# Orca says that it is on, in its own words.
+if [ "$language" = en ]; then expect_spoken '^Screen reader on\.$' 30; else expect_spoken . 30; fi
 
 LANGUAGE=$language "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -163,7 +185,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvanel$' | he
   fail "no window titled Morvanel appeared"
 xdotool windowactivate --sync "$window"
 # The title, read once when the window opens.
-expect_spoken '^Morvanel frame\.?$' 20
+expect_spoken "^Morvanel $frame\\.?\$" 20
 
 # A key as the player presses it, into the window that has the focus.
 press() {
@@ -213,14 +235,26 @@ expect_spoken "$(answered a3)" 20
 # The help, read line by line: the list opens on the line that says how to read it, and Down
 # reads the rules' heading and the rules in turn; Escape goes back to the game.
 press F1
-expect_spoken "^$help dialog\\.?\$"
-expect_spoken '^List with [0-9]+ items\.?$'
+expect_spoken "^$help $dialog\\.?\$"
+expect_spoken "$list_items"
 press Down
 expect_spoken "^$(pattern "$rules")\\.?\$"
 press Down
 expect_spoken "^$first_rule"
 press Escape
-expect_spoken '^Morvanel frame\.?$'
+expect_spoken "^Morvanel $frame\\.?\$"
+
+# In another language Orca speaks with that language's voice, so the game's sentences are read
+# as German, not by an English voice.
+if [ "$language" != en ]; then
+  voices=$(tr -d '\r' <"$orca_log" | sed -n 's/^ *SD rate.*, language \([A-Za-z_-]*\).*$/\1/p' |
+           sort -u)
+  [ -n "$voices" ] || fail "Orca's log names no voice"
+  for voice in $voices; do
+    [[ $voice == "$language"* ]] || fail "Orca spoke with the $voice voice, not a $language one"
+  done
+  echo "Orca's voices: $voices"
+fi
 
 echo "--- everything Orca said:"; spoken
 # Orca's whole debug log, for a closer look: MORVANEL_ORCA_LOG=FILE keeps it.
