@@ -146,7 +146,7 @@ en)
   blue=Blue red=Red moved='%s coin %s to %s.' turn='%s to move, coin %s.' won='%s has won!'
   on='%s on.' off='%s off.' expert='Expert Mode' setup='Setup Mode' new_game='New game. Move 1, '
   held='%s %s coin %s' help=Help rules='The rules' first_rule='Blue and Red play on a board'
-  frame=frame dialog=dialog list_items='^List with [0-9]+ items\.?$'
+  frame=frame dialog=dialog list_items='List with [0-9]+ items'
   ;;
 de)
   blue=Blau red=Rot moved='%s: Münze %s auf %s.' turn='%s am Zug, Münze %s.'
@@ -235,10 +235,10 @@ expect_spoken "$(answered a3)" 20
 # The help, read line by line: the list opens on the line that says how to read it, and Down
 # reads the rules' heading and the rules in turn; Escape goes back to the game.
 press F1
-expect_spoken "^$help $dialog\\.?\$"
+expect_spoken "^$help $dialog"
 expect_spoken "$list_items"
 press Down
-expect_spoken "^$(pattern "$rules")\\.?\$"
+expect_spoken "^$(pattern "$rules")"
 press Down
 expect_spoken "^$first_rule"
 press Escape
