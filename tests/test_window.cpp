@@ -201,40 +201,20 @@ void TestWindow::speaksThePlayersLanguage_data() {
     // The captions of the left column, the win's log line and announcement, the refusal of a
     // pasted text, the help's heading and its Close button (Qt's own word), and the Copy key's
     // name in the help (Qt's too).
-    QTest::newRow("C, in English") << QLocale::c()
-                                   << QStringList{"Move",
-                                                  "Hint",
-                                                  "New",
-                                                  "Random",
-                                                  "Blue has won!",
-                                                  "Blue coin 5 to c1. Blue has won!",
-                                                  "Not a game: move 2 (a1) is on an occupied cell",
-                                                  "The rules",
-                                                  "Close",
-                                                  "Ctrl+C"};
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                             << QStringList{"Move",
-                                            "Hint",
-                                            "New",
-                                            "Random",
-                                            "Blue has won!",
-                                            "Blue coin 5 to c1. Blue has won!",
-                                            "Not a game: move 2 (a1) is on an occupied cell",
-                                            "The rules",
-                                            "Close",
-                                            "Ctrl+C"};
+    const QStringList english = {"Move",
+                                 "Hint",
+                                 "New",
+                                 "Random",
+                                 "Blue has won!",
+                                 "Blue coin 5 to c1. Blue has won!",
+                                 "Not a game: move 2 (a1) is on an occupied cell",
+                                 "The rules",
+                                 "Close",
+                                 "Ctrl+C"};
+    QTest::newRow("C, in English") << QLocale::c() << english;
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << english;
     QTest::newRow("Italian, which the game has no translation for")
-        << QLocale(QLocale::Italian, QLocale::Italy)
-        << QStringList{"Move",
-                       "Hint",
-                       "New",
-                       "Random",
-                       "Blue has won!",
-                       "Blue coin 5 to c1. Blue has won!",
-                       "Not a game: move 2 (a1) is on an occupied cell",
-                       "The rules",
-                       "Close",
-                       "Ctrl+C"};
+        << QLocale(QLocale::Italian, QLocale::Italy) << english;
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Austria)
                             << QStringList{"Zug",
                                            "Tipp",
