@@ -35,8 +35,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
 unset QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 # Another language is the desktop's: a locale compiled into the test's own folder (LOCPATH), so
-# that the system needs none generated.
-if [ "$language" != en ]; then
+# that the system needs none generated. English is the desktop's whatever the caller's is.
+if [ "$language" = en ]; then
+  export LANG=C.UTF-8
+  unset LANGUAGE LC_ALL LC_MESSAGES
+else
   case $language in
   de) locale_name=de_DE ;;
   *) fail "no locale for the language $language" ;;
