@@ -642,6 +642,9 @@ void TestSession::copyAndPaste() {
 
     Run(session, game.listener, "new +ordered c1 level=5");
     session.pasteGame("  MORVANEL/1   Free moves A3 b3 b2 c3  at 4 ");
+    // The log starts afresh, as for a new game, with what was read.
+    QCOMPARE(game.listener.log,
+             QStringList{"Game read: free rules, 4 moves. Move 4, Red to move, coin 4."});
     for (int move = 1; move < copied.LineEnd; ++move) {
         QCOMPARE(session.state().History[move].From, copied.History[move].From);
         QCOMPARE(session.state().History[move].To, copied.History[move].To);
@@ -659,6 +662,17 @@ void TestSession::copyAndPaste() {
     QCOMPARE(game.listener.log, QStringList{"Not a game: move 3 (a3) is on an occupied cell"});
     QCOMPARE(session.state().CoinPos, before.CoinPos);
     QCOMPARE(session.state().MoveNo, before.MoveNo);
+
+    const std::pair<const char*, const char*> readings[] = {
+        {"morvanel/1 ordered start a3 b3 c3 a2 b2 c2 moves b1",
+         "Game read: Ordered Coins, a random start and 1 move. Move 2, Red to move, coin 2."},
+        {"morvanel/1 free moves a3 b3 a2 b2 a1",
+         "Game read: free rules, 5 moves. Move 6, Blue has won."},
+        {"morvanel/1 free", "Game read: free rules, 0 moves. Move 1, Blue to move, coin 1."}};
+    for (const auto& [text, read] : readings) {
+        session.pasteGame(text);
+        QCOMPARE(game.listener.log, QStringList{read});
+    }
 
     Run(session, game.listener, "-expert");
     QVERIFY(!session.copyGame());

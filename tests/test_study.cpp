@@ -613,6 +613,17 @@ void TestStudy::refusals_data() {
                                                  << "unknown word 'b2'";
     QTest::newRow("a control character, shown escaped") << "morvanel/1 free \x01"
                                                         << "unknown word '\\x01'";
+    // A refusal quotes at most 40 characters of the word, so that a pasted text of any size
+    // is answered with a line of a few words.
+    QTest::newRow("a word of a million letters, quoted with its first 40")
+        << "morvanel/1 free moves " + QString(1'000'000, 'x')
+        << "move 1 ('" + QString(40, 'x') + "…') is not a cell";
+    QTest::newRow("a megabyte of non-ASCII letters, quoted with its first 10 bytes")
+        << "morvanel/1 free " + QString(500'000, QChar(0xe9))
+        << "unknown word '" + QString("\\xc3\\xa9").repeated(5) + "…'";
+    QTest::newRow("a word of exactly 40 characters, quoted whole")
+        << "morvanel/1 free moves a2 " + QString(40, 'y')
+        << "move 2 ('" + QString(40, 'y') + "') is not a cell";
     QTest::newRow("the start after the moves") << "morvanel/1 free moves a2 start a3 b3 c3 a1 b1 c1"
                                                << "'start' is out of place";
     QTest::newRow("the moves given twice") << "morvanel/1 free moves a2 moves b2"

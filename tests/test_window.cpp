@@ -61,6 +61,7 @@ private slots:
     void hintColoursFollowTheSide();
     void perfectPlayLooks();
     void gameTextRoundTrip();
+    void hugePastedTextIsRefusedShortly();
 
     void expertOffResetsTheOptions_data();
     void expertOffResetsTheOptions();
@@ -507,6 +508,32 @@ void TestWindow::gameTextRoundTrip() {
             QVERIFY2(pasted.History[move].To == copied.History[move].To, qPrintable(text));
         QCOMPARE(ViewFault(win), QString());
     }
+}
+
+// A pasted text of any size is refused with a short line, in the log and to the screen reader,
+// and the window goes on answering: laid out whole, a word of a million letters in one line
+// would keep the log busy for minutes.
+void TestWindow::hugePastedTextIsRefusedShortly() {
+    Window win;
+    QStringList spoken;
+    win.w.setVoice([&spoken](const QString& sentence) { spoken << sentence; });
+    win.setUp();
+    const QString texts[] = {"morvanel/1 free moves " + QString(1'000'000, 'x'),
+                             "morvanel/1 free moves " + QString(500'000, QChar(0xe9))};
+    for (const QString& text : texts) {
+        win.w.session().clearLog();
+        QGuiApplication::clipboard()->setText(text);
+        win.press(Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const QString line = win.logLines().last();
+        QVERIFY2(line.startsWith("Not a game: move 1 ('") && line.endsWith("…') is not a cell") &&
+                     line.size() <= 80,
+                 qPrintable(line.left(200)));
+        QCOMPARE(spoken.last(), line + ".");
+        QCOMPARE(win.log()->toPlainText().size(), line.size());
+    }
+    win.press(Qt::Key_5);
+    QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
 }
 
 void TestWindow::expertOffResetsTheOptions_data() {

@@ -462,18 +462,6 @@
         <translation>aus</translation>
     </message>
     <message>
-        <source>%1 to move, coin %2.</source>
-        <translation>%1 am Zug, Münze %2.</translation>
-    </message>
-    <message>
-        <source>Move %1, </source>
-        <translation>Zug %1, </translation>
-    </message>
-    <message>
-        <source>%1 has won.</source>
-        <translation>%1 hat gewonnen.</translation>
-    </message>
-    <message>
         <source>Scores for %1: %2.</source>
         <translation>Werte für %1: %2.</translation>
     </message>
@@ -694,6 +682,54 @@
         <source>; </source>
         <comment>between the groups of a sentence</comment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 to move, coin %2.</source>
+        <translation>%1 am Zug, Münze %2.</translation>
+    </message>
+    <message>
+        <source>%1 has won.</source>
+        <comment>after other words</comment>
+        <translation>%1 hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>%1 to move, coin %2.</source>
+        <comment>after other words</comment>
+        <translation>%1 am Zug, Münze %2.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2 has won.</source>
+        <translation>Zug %1, %2 hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2 to move, coin %3.</source>
+        <translation>Zug %1, %2 am Zug, Münze %3.</translation>
+    </message>
+    <message>
+        <source>Ordered Coins</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>free rules</source>
+        <translation>freie Regeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a random start and %n moves</source>
+        <translation>
+            <numerusform>ein Zufallsstart und %n Zug</numerusform>
+            <numerusform>ein Zufallsstart und %n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game read: %1, %2.</source>
+        <translation>Partie gelesen: %1, %2.</translation>
     </message>
 </context>
 </TS>

@@ -462,18 +462,6 @@
         <translation>desactivado</translation>
     </message>
     <message>
-        <source>%1 to move, coin %2.</source>
-        <translation>Turno de %1, ficha %2.</translation>
-    </message>
-    <message>
-        <source>Move %1, </source>
-        <translation>Jugada %1, </translation>
-    </message>
-    <message>
-        <source>%1 has won.</source>
-        <translation>%1 ha ganado.</translation>
-    </message>
-    <message>
         <source>Scores for %1: %2.</source>
         <translation>Valores para %1: %2.</translation>
     </message>
@@ -694,6 +682,54 @@
         <source>; </source>
         <comment>between the groups of a sentence</comment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 to move, coin %2.</source>
+        <translation>Turno de %1, ficha %2.</translation>
+    </message>
+    <message>
+        <source>%1 has won.</source>
+        <comment>after other words</comment>
+        <translation>%1 ha ganado.</translation>
+    </message>
+    <message>
+        <source>%1 to move, coin %2.</source>
+        <comment>after other words</comment>
+        <translation>turno de %1, ficha %2.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2 has won.</source>
+        <translation>Jugada %1, %2 ha ganado.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2 to move, coin %3.</source>
+        <translation>Jugada %1, turno de %2, ficha %3.</translation>
+    </message>
+    <message>
+        <source>Ordered Coins</source>
+        <translation>En orden</translation>
+    </message>
+    <message>
+        <source>free rules</source>
+        <translation>reglas libres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a random start and %n moves</source>
+        <translation>
+            <numerusform>un inicio al azar y %n jugada</numerusform>
+            <numerusform>un inicio al azar y %n jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game read: %1, %2.</source>
+        <translation>Partida leída: %1, %2.</translation>
     </message>
 </context>
 </TS>

@@ -462,18 +462,6 @@
         <translation>désactivé</translation>
     </message>
     <message>
-        <source>%1 to move, coin %2.</source>
-        <translation>Au tour de %1, pion %2.</translation>
-    </message>
-    <message>
-        <source>Move %1, </source>
-        <translation>Coup %1, </translation>
-    </message>
-    <message>
-        <source>%1 has won.</source>
-        <translation>%1 a gagné.</translation>
-    </message>
-    <message>
         <source>Scores for %1: %2.</source>
         <translation>Scores pour %1&#xa0;: %2.</translation>
     </message>
@@ -694,6 +682,54 @@
         <source>; </source>
         <comment>between the groups of a sentence</comment>
         <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>%1 to move, coin %2.</source>
+        <translation>Au tour de %1, pion %2.</translation>
+    </message>
+    <message>
+        <source>%1 has won.</source>
+        <comment>after other words</comment>
+        <translation>%1 a gagné.</translation>
+    </message>
+    <message>
+        <source>%1 to move, coin %2.</source>
+        <comment>after other words</comment>
+        <translation>au tour de %1, pion %2.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2 has won.</source>
+        <translation>Coup %1, %2 a gagné.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2 to move, coin %3.</source>
+        <translation>Coup %1, au tour de %2, pion %3.</translation>
+    </message>
+    <message>
+        <source>Ordered Coins</source>
+        <translation>Dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>free rules</source>
+        <translation>règles libres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a random start and %n moves</source>
+        <translation>
+            <numerusform>un départ au hasard et %n coup</numerusform>
+            <numerusform>un départ au hasard et %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game read: %1, %2.</source>
+        <translation>Partie lue&#xa0;: %1, %2.</translation>
     </message>
 </context>
 </TS>

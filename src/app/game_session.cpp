@@ -465,8 +465,9 @@ std::optional<QString> GameSession::copyGame() {
     return copied;
 }
 
-// The game of the text replaces the record and its position; "Ordered Coins" follows its rule
-// set as a click would. A text that is no game changes nothing but the log.
+// The game of the text replaces the record and its position, and the log starts afresh with a
+// line that says what was read; "Ordered Coins" follows its rule set as a click would. A text
+// that is no game changes nothing but the log.
 void GameSession::pasteGame(const QString& text) {
     run(Command::PasteGame, [this, &text] {
         GameTextFault fault;
@@ -480,9 +481,11 @@ void GameSession::pasteGame(const QString& text) {
         pasted->OrderedCoins = game.OrderedCoins;
         game = *pasted;
         clearAllMarks();
+        emptyLog();
         changeOrderedCoins(ordered);
         if (game.AnalyzeMode) showEvaluation();
         followWithPerfectPlay();
+        addLog(GameReadWords(game));
         emit statusChanged();
         emit positionShown(PositionChange::GameRead);
     });

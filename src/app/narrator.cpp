@@ -19,16 +19,6 @@ QString MoveSentence(const PlayedMove& move) {
         .arg(CellText(move.from), CellText(move.to));
 }
 
-QString TurnSentence(const GameState& state) {
-    return Narrator::tr("%1 to move, coin %2.").arg(SideText(state.SideToMove)).arg(state.NextCoin);
-}
-
-QString PositionSentence(const GameState& state) {
-    const QString move = Narrator::tr("Move %1, ").arg(state.MoveNo);
-    if (state.GameOver) return move + Narrator::tr("%1 has won.").arg(SideText(-state.SideToMove));
-    return move + TurnSentence(state);
-}
-
 // The marks of the empty cells in one sentence: "Hints for Blue: wins a2 b3; loses a3;
 // undecided b2.", "Scores for Red: a3 87, b1 0.", or the perfect-play line.
 QString MarksSentence(const GameSession& session) {
@@ -101,10 +91,7 @@ QString Narrator::BoardSentence(const GameSession& session) {
         }
         rows << cells.join(QStringLiteral(", "));
     }
-    const GameState& state = session.state();
-    const QString turn =
-        state.GameOver ? tr("%1 has won.").arg(SideText(-state.SideToMove)) : TurnSentence(state);
-    return rows.join(GroupSeparator()) + GroupSeparator() + turn;
+    return rows.join(GroupSeparator()) + GroupSeparator() + TurnWordsInSentence(session.state());
 }
 
 void Narrator::sayBoard() {
@@ -141,7 +128,7 @@ void Narrator::onPosition(GameSession::PositionChange how) {
                             : how == Change::RandomStart ? tr("Random start. ")
                             : how == Change::GameRead    ? tr("Game read. ")
                                                          : QString();
-    say(opening + PositionSentence(session.state()));
+    say(opening + PositionWords(session.state()));
 }
 
 void Narrator::onOption(GameSession::Option option) {
@@ -152,7 +139,7 @@ void Narrator::flush() {
     using Option = GameSession::Option;
     const GameState& state = session.state();
     QStringList parts = pending;
-    if (moved && !positioned && !state.GameOver) parts << TurnSentence(state);
+    if (moved && !positioned && !state.GameOver) parts << TurnWords(state);
 
     // The options as they are now; the level only as the consequence of another.
     const bool levelAlone = options == QList<Option>{Option::Level};

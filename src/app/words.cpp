@@ -9,12 +9,14 @@
 
 namespace {
 
-// A count with its noun: the translation's plural form, or untranslated the English "1 mistake"
-// or "2 mistakes".
-QString Counted(int count, const QString& translated, const char* one, const char* many) {
+// A text with a count in it, in the translation's plural form; untranslated, the English
+// plural `many` or, for one, the singular `one`: "1 mistake", "2 mistakes".
+QString Counted(int count, const char* one, const char* many) {
+    const QString translated = QCoreApplication::translate("Words", many, nullptr, count);
     const QString number = QString::number(count);
-    if (translated != number + QLatin1Char(' ') + QLatin1String(many)) return translated;
-    return number + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    if (translated != QString::fromLatin1(many).replace(QLatin1String("%n"), number))
+        return translated;
+    return QString::fromLatin1(count == 1 ? one : many).replace(QLatin1String("%n"), number);
 }
 
 } // namespace
@@ -42,6 +44,45 @@ QString VerdictSpoken(const Verdict& verdict) {
         break;
     }
     return QCoreApplication::translate("Words", "draw");
+}
+
+QString TurnWords(const GameState& state) {
+    return QCoreApplication::translate("Words", "%1 to move, coin %2.")
+        .arg(SideText(state.SideToMove))
+        .arg(state.NextCoin);
+}
+
+QString TurnWordsInSentence(const GameState& state) {
+    if (state.GameOver)
+        return QCoreApplication::translate("Words", "%1 has won.", "after other words")
+            .arg(SideText(-state.SideToMove));
+    return QCoreApplication::translate("Words", "%1 to move, coin %2.", "after other words")
+        .arg(SideText(state.SideToMove))
+        .arg(state.NextCoin);
+}
+
+QString PositionWords(const GameState& state) {
+    if (state.GameOver)
+        return QCoreApplication::translate("Words", "Move %1, %2 has won.")
+            .arg(state.MoveNo)
+            .arg(SideText(-state.SideToMove));
+    return QCoreApplication::translate("Words", "Move %1, %2 to move, coin %3.")
+        .arg(state.MoveNo)
+        .arg(SideText(state.SideToMove))
+        .arg(state.NextCoin);
+}
+
+QString GameReadWords(const GameState& state) {
+    const QString rules = state.OrderedCoins ? QCoreApplication::translate("Words", "Ordered Coins")
+                                             : QCoreApplication::translate("Words", "free rules");
+    const int moves = state.LineEnd - 1;
+    const QString record =
+        RecordStart(state).CoinPos[1] == -1
+            ? Counted(moves, "%n move", QT_TRANSLATE_N_NOOP("Words", "%n moves"))
+            : Counted(moves, "a random start and %n move",
+                      QT_TRANSLATE_N_NOOP("Words", "a random start and %n moves"));
+    return QCoreApplication::translate("Words", "Game read: %1, %2.").arg(rules, record) +
+           QLatin1Char(' ') + PositionWords(state);
 }
 
 QString PerfectPlayWords(const std::array<std::optional<Verdict>, CellCount>& cells) {
@@ -89,14 +130,10 @@ QStringList ReviewWords(const GameReview& review) {
         const int inaccuracies = review.inaccuracies[side == Blue ? 0 : 1];
         lines << QCoreApplication::translate("Words", "%1: %2, %3")
                      .arg(SideText(side),
-                          Counted(mistakes,
-                                  QCoreApplication::translate("Words", "%n mistakes", nullptr,
-                                                              mistakes),
-                                  "mistake", "mistakes"),
-                          Counted(inaccuracies,
-                                  QCoreApplication::translate("Words", "%n inaccuracies", nullptr,
-                                                              inaccuracies),
-                                  "inaccuracy", "inaccuracies"));
+                          Counted(mistakes, "%n mistake",
+                                  QT_TRANSLATE_N_NOOP("Words", "%n mistakes")),
+                          Counted(inaccuracies, "%n inaccuracy",
+                                  QT_TRANSLATE_N_NOOP("Words", "%n inaccuracies")));
     }
     return lines;
 }

@@ -23,6 +23,19 @@ QString CellText(int cell);
 // What stands between the groups of a sentence: "; " in English.
 QString GroupSeparator();
 
+// Whose move it is, as a sentence of its own: "Blue to move, coin 3.".
+QString TurnWords(const GameState& state);
+
+// Whose move it is, or who has won, after other words of a sentence: "Blue to move, coin 3.".
+QString TurnWordsInSentence(const GameState& state);
+
+// The position shown: "Move 5, Blue to move, coin 5.", or "Move 6, Blue has won.".
+QString PositionWords(const GameState& state);
+
+// What a game read from its text holds: "Game read: free rules, 4 moves. Move 5, Blue to move,
+// coin 5.", with "a random start and 2 moves" for a game from a random start.
+QString GameReadWords(const GameState& state);
+
 // A perfect-play verdict in words: "win in 13", "draw", "loss in 12".
 QString VerdictSpoken(const Verdict& verdict);
 
