@@ -63,6 +63,10 @@ void MainWindow::createControls() {
     setWindowTitle(QStringLiteral("Morvanel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
     setFixedSize(469, 219);
+    // A window of fixed size has nothing to maximise: a title, its menu, minimise and close.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     // The board's columns a to c run from left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
     setFont(LayoutFont(11));

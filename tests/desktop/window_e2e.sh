@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game under a virtual X display, waits for its window, clicks the centre cell
-# as a player would and finds the computer's reply on a screenshot: two cells with a coin. Then
-# Ctrl+Q closes the window, and the game must end cleanly: status 0 and, in a sanitizer build,
+# Starts the real game under a virtual X display, waits for its window, reads its hints to the
+# window manager, clicks the centre cell as a player would and finds the computer's reply on a
+# screenshot: two cells with a coin. Then Ctrl+Q closes the window, and the game must end cleanly: status 0 and, in a sanitizer build,
 # no report (the sanitizers report at the end of the run).
 # usage: window_e2e.sh MORVANEL_BINARY
 set -euo pipefail
@@ -15,6 +15,15 @@ pids+=($game_pid)
 # Only the visible window: Qt also makes an unmapped helper window of the same title.
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvanel$' | head -n 1) ||
   fail "no window titled Morvanel appeared"
+
+# A window of fixed size offers no maximising: the Motif hints that window managers read name
+# minimising and closing among its functions and buttons, and not maximising (0x10, 0x40).
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS) || fail "the window has no Motif hints"
+read -r flags functions decorations _ <<<"$(sed 's/.*= //; s/,/ /g' <<<"$hints")"
+(( (flags & 3) == 3 && (functions & 0x10) == 0 && (decorations & 0x40) == 0 &&
+   (functions & 0x28) == 0x28 && (decorations & 0x20) == 0x20 )) ||
+  fail "the window's hints offer maximising, or lack minimising or closing: $hints"
+echo "the window offers minimising and closing, and no maximising"
 
 # The cell b2 (column 1, row 1) lies at 33..62, 53..82 in the window.
 sleep 0.5
