@@ -90,6 +90,7 @@ private slots:
     void drawnAtTwiceThePixels();
     void wholeAreaOfACheckBoxToggles();
     void levelBoxFrameFillsItsRectangle();
+    void looksTheSameUnderADarkDesktop();
 };
 
 void TestWindow::layout_data() {
@@ -1305,8 +1306,7 @@ void TestWindow::helpTellsTheRulesAndEveryKey() {
     }
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!help);
-    // Back in the window, as the desktop makes it active again, the keys play.
-    win.w.activateWindow();
+    // Back in the window, which the closed help makes active again, the keys play.
     QTRY_VERIFY(win.w.isActiveWindow());
     win.press(Qt::Key_5);
     QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
@@ -1481,6 +1481,56 @@ void TestWindow::longGameKeepsThePixmapCache() {
     QVERIFY(QPixmapCache::insert(key, sentinel));
     playQuietMoves(200);
     QVERIFY(QPixmapCache::find(key, &sentinel));
+}
+
+namespace {
+
+// A desktop's dark palette: light text on dark faces in every role a control may read.
+QPalette DarkDesktopPalette() {
+    QPalette dark(QColor(53, 53, 53));
+    for (const auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
+        dark.setColor(role, QColor(35, 35, 35));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::BrightText, QPalette::ToolTipText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Light, QColor(90, 90, 90));
+    dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return dark;
+}
+
+// The help as it opens on F1, drawn, and closed again.
+QImage HelpPicture(Window& win) {
+    win.press(Qt::Key_F1);
+    QPointer<QDialog> help = win.w.findChild<QDialog*>("help");
+    if (!help) return {};
+    const QImage picture = help->grab().toImage();
+    help->close();
+    if (!QTest::qWaitFor([&help] { return help.isNull(); })) return {};
+    return picture;
+}
+
+} // namespace
+
+// The window keeps its own light face whatever the desktop's palette: under a dark one every
+// control, the board and the log look as they do under the default palette, and so does the
+// help with its Close button.
+void TestWindow::looksTheSameUnderADarkDesktop() {
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+    Window win;
+    win.setUp();
+    win.play({"b2", "a3"});
+    win.click("btnHint");
+    QCoreApplication::processEvents(); // the log's last lines are written
+    const QImage window = win.w.grab().toImage();
+    const QImage help = HelpPicture(win);
+    QVERIFY(!help.isNull());
+
+    QApplication::setPalette(DarkDesktopPalette());
+    QCoreApplication::processEvents();
+    QVERIFY(win.w.grab().toImage() == window);
+    QVERIFY(HelpPicture(win) == help);
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,11 +1,14 @@
 #include "look.h"
 
+#include "colours.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QList>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyleOptionSpinBox>
@@ -131,6 +134,25 @@ QFont LayoutFont(int pixels, bool bold, bool underline) {
     font.setUnderline(underline);
     if (LayoutStretch() != 100) font.setStretch(LayoutStretch());
     return font;
+}
+
+QPalette WindowPalette() {
+    QPalette palette = QApplication::style()->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colourGroup = QPalette::ColorGroup(group);
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = QPalette::ColorRole(role);
+            // Set anew, each role counts as the window's own.
+            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+        }
+        palette.setColor(colourGroup, QPalette::Window, clBtnFace);
+        palette.setColor(colourGroup, QPalette::Button, clBtnFace);
+        if (colourGroup != QPalette::Disabled) {
+            palette.setColor(colourGroup, QPalette::WindowText, clWindowText);
+            palette.setColor(colourGroup, QPalette::ButtonText, clWindowText);
+        }
+    }
+    return palette;
 }
 
 void SetUpLook() {

@@ -70,11 +70,7 @@ void MainWindow::createControls() {
     // The board's columns a to c run from left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
     setFont(LayoutFont(11));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clBtnFace);
-    palette.setColor(QPalette::Button, clBtnFace);
-    setPalette(palette);
-    SetEnabledColour(this, {QPalette::WindowText, QPalette::ButtonText}, clWindowText);
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
 
     orderedCoinsBox =
