@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
@@ -84,6 +86,8 @@ private slots:
     void accessibleTree();
     void commandsAreAnnounced();
     void tooltipsNameTheKeys();
+    void rightClickShowsEveryCommand_data();
+    void rightClickShowsEveryCommand();
     void everyKeyBelongsToOneAction();
     void helpTellsTheRulesAndEveryKey();
     void documentsListTheKeysOfTheActions();
@@ -1230,10 +1234,12 @@ void TestWindow::commandsAreAnnounced() {
     QVERIFY(recorded.spoken[0].endsWith("; Blue has won."));
 }
 
-// A control's tooltip names it and its key, so that the keys can be found by pointing.
+// A control's tooltip names it and its key, so that the keys can be found by pointing; the
+// board's and the log's say where the commands without a control are.
 void TestWindow::tooltipsNameTheKeys() {
     Window win;
-    const std::pair<const char*, const char*> tips[] = {
+    const QString more = "The right mouse button shows every command, F1 the rules and keys.";
+    const std::pair<const char*, QString> tips[] = {
         {"btnNeu", "New (N)"},
         {"btnZiehe", "Move (M)"},
         {"btnHint", "Hint (H)"},
@@ -1250,11 +1256,156 @@ void TestWindow::tooltipsNameTheKeys() {
         {"chkSetup", "Setup Mode (U)"},
         {"chkDispLog", "Display Log (D)"},
         {"spnLevel", "Level (L)"},
-        {"cell0", "a3 (7)"},
-        {"cell8", "c1 (3)"},
+        {"lblLevel", "Level: Puts the level back to its default"},
+        {"cell0", "a3 (7)\n" + more},
+        {"cell8", "c1 (3)\n" + more},
+        {"board", more},
+        {"mmoLog",
+         "Game log: The computer's moves and analysis; a double click empties it\n" + more},
     };
     for (const auto& [name, tip] : tips)
-        QCOMPARE(win.w.findChild<QWidget*>(name)->toolTip(), QString(tip));
+        QCOMPARE(win.w.findChild<QWidget*>(name)->toolTip(), tip);
+}
+
+namespace {
+
+// The menu of commands that a right click on `control` opens; null when none opens.
+QMenu* RightClick(QWidget* control, QPoint at = {4, 4}) {
+    // What the window system makes of a right click: a context menu event for the control under
+    // the pointer, which goes on to the control's parents while none takes it.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu->objectName() == "commands" ? menu : nullptr;
+}
+
+// The texts of a menu's entries, a separator as "|" and a menu's entries in brackets after its
+// title: "Help", "|", "The options [Ordered Coins, ...]".
+QStringList Entries(const QMenu* menu) {
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isVisible()) continue;
+        QString entry = action->isSeparator() ? QString("|") : action->text();
+        if (action->menu()) entry += " [" + Entries(action->menu()).join(", ") + "]";
+        entries << entry;
+    }
+    return entries;
+}
+
+// The commands of a menu and of its menus.
+QList<QAction*> Commands(const QMenu* menu) {
+    QList<QAction*> commands;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible()) continue;
+        if (action->menu())
+            commands << Commands(action->menu());
+        else if (!action->isSeparator())
+            commands << action;
+    }
+    return commands;
+}
+
+// Clicks the entry `text` of `menu`, or of the menu of `group` in it, as a player does.
+void Choose(QMenu* menu, const QString& group, const QString& text) {
+    const auto entry = [](QMenu* in, const QString& text) -> QAction* {
+        for (QAction* action : in->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    };
+    if (!group.isEmpty()) {
+        QAction* title = entry(menu, group);
+        QVERIFY2(title, qPrintable(group));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(title).center());
+        QTRY_VERIFY(title->menu()->isVisible());
+        menu = title->menu();
+    }
+    QAction* chosen = entry(menu, text);
+    QVERIFY2(chosen, qPrintable(text));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+}
+
+} // namespace
+
+void TestWindow::rightClickShowsEveryCommand_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("own"); // the control's own entries, before the commands
+    QTest::newRow("on the window's face") << "frmMain" << QStringList{};
+    QTest::newRow("on a cell") << "cell4" << QStringList{};
+    QTest::newRow("on a button") << "btnNeu" << QStringList{};
+    QTest::newRow("on a check box") << "chkExpert" << QStringList{};
+    QTest::newRow("on a disabled check box") << "chkSetup" << QStringList{};
+    QTest::newRow("on the disabled level box") << "spnLevel" << QStringList{};
+    QTest::newRow("on the log, after its own Copy and Select All")
+        << "mmoLog" << QStringList{"&Copy", "|", "Select All\tCtrl+A"};
+}
+
+// A right click anywhere, also on a disabled control, opens the menu of every command, group by
+// group as the help lists them, each enabled and checked as its action is; a click on an entry
+// gives its command.
+void TestWindow::rightClickShowsEveryCommand() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, own);
+    Window win;
+    QWidget* target = control == "frmMain" ? &win.w : win.w.findChild<QWidget*>(control);
+    if (control == "mmoLog") target = win.log()->viewport();
+    QPointer<QMenu> menu = RightClick(target);
+    QVERIFY(menu);
+    QCOMPARE(menu->accessibleName(), QString("Commands"));
+    QStringList expected = own;
+    if (!own.isEmpty()) expected << "|";
+    expected << QStringList{"New",
+                            "Move",
+                            "The board in words",
+                            "Hint",
+                            "Eval",
+                            "Random",
+                            "|",
+                            "The move record [Step back, Step forward, First move, Last move]",
+                            "The options [Ordered Coins, Expert Mode, Best Move, Analyze Mode, "
+                            "Setup Mode, Display Log, Level, Default level]",
+                            "Studying the solved game [Perfect play, Perfect play on the board, "
+                            "Review, Puzzle]",
+                            "The game as text [Copy, Paste a game, Clear the log]",
+                            "|",
+                            "Help",
+                            "Quit"};
+    QCOMPARE(Entries(menu), expected);
+    for (const QAction* entry : menu->actions())
+        if (entry->menu()) QCOMPARE(entry->menu()->accessibleName(), entry->text());
+    const QList<QAction*> commands = Commands(menu);
+    const qsizetype owned = own.size() - own.count("|");
+    for (QAction* entry : commands.mid(owned)) {
+        const auto* command = qobject_cast<CommandAction*>(entry);
+        QVERIFY2(win.w.commands().contains(command), qPrintable(entry->text()));
+        QCOMPARE(entry->isEnabled(), !command->needsExpertMode());
+        QVERIFY(!entry->isChecked());
+        if (!command->keys().isEmpty()) QCOMPARE(entry->shortcut(), command->keys().first());
+    }
+    QCOMPARE(commands.size() - owned, win.w.commands().size());
+    menu->close();
+    QTRY_VERIFY(!menu);
+
+    // Chosen from the menu, Expert Mode comes on; then its entry is checked and the expert's
+    // commands enabled, and Puzzle sets up a puzzle.
+    menu = RightClick(target);
+    QVERIFY(menu);
+    Choose(menu, "The options", "Expert Mode");
+    QTRY_VERIFY(!menu);
+    QVERIFY(win.box("chkExpert")->isChecked());
+    menu = RightClick(target);
+    QVERIFY(menu);
+    for (QAction* entry : Commands(menu)) {
+        if (entry->text() == "Expert Mode") QVERIFY(entry->isChecked());
+        if (entry->text() == "Puzzle" || entry->text() == "Hint") QVERIFY(entry->isEnabled());
+    }
+    Choose(menu, "Studying the solved game", "Puzzle");
+    QTRY_VERIFY(!menu);
+    QCOMPARE(win.w.session().puzzlePlies(), std::optional<int>(3));
+    menu = RightClick(target);
+    QVERIFY(menu);
+    Choose(menu, {}, "New");
+    QTRY_VERIFY(!menu);
+    QCOMPARE(win.w.session().puzzlePlies(), std::nullopt);
 }
 
 // Qt gives a key that two actions claim to neither of them: each key has one owner.
@@ -1290,9 +1441,20 @@ void TestWindow::helpTellsTheRulesAndEveryKey() {
     QCOMPARE(lines.mid(2, HelpDialog::Rules().size()), HelpDialog::Rules());
     for (const char* word : {"Ordered Coins", "oldest coin", "three by three", "level"})
         QVERIFY2(HelpDialog::Rules().join(' ').contains(word), word);
-    const QList<KeyHelp> keys = KeyHelpOf(win.w.cellCommands(), win.w.commands());
-    QCOMPARE(lines.size(), 2 + HelpDialog::Rules().size() + 1 + keys.size());
     QCOMPARE(lines[2 + HelpDialog::Rules().size()], QString("The keys"));
+    // Each group under its title, in the order of the menu of commands.
+    QStringList groups;
+    qsizetype at = 3 + HelpDialog::Rules().size();
+    for (const KeyGroupHelp& group : KeyHelpOf(win.w.cellCommands(), win.w.commands())) {
+        groups << group.title;
+        QCOMPARE(lines.value(at++), group.title);
+        for (const KeyHelp& key : group.lines)
+            QCOMPARE(lines.value(at++), key.keys + ": " + key.text + ".");
+    }
+    QCOMPARE(at, lines.size());
+    QCOMPARE(groups,
+             (QStringList{"The game", "The move record", "The options", "Studying the solved game",
+                          "The game as text", "Help and the window"}));
     QCOMPARE(lines.last(), QString("Ctrl+Q: Quit. Closes the window."));
     QVERIFY(lines.contains("Left or Ctrl+Z: Step back (Expert Mode). Takes back one move."));
     QVERIFY(lines.contains("1 to 9: The cells, laid out like a keypad: 7 8 9 = a3 b3 c3, 4 5 6 "
@@ -1383,8 +1545,9 @@ double LargestTileDifference(const QImage& a, const QImage& b) {
 void TestWindow::documentsListTheKeysOfTheActions() {
     Window win;
     QList<QPair<QString, QString>> expected;
-    for (const KeyHelp& key : KeyHelpOf(win.w.cellCommands(), win.w.commands()))
-        expected.append({key.keys, key.text + "."});
+    for (const KeyGroupHelp& group : KeyHelpOf(win.w.cellCommands(), win.w.commands()))
+        for (const KeyHelp& key : group.lines)
+            expected.append({key.keys, key.text + "."});
     QCOMPARE(ReadmeKeys(), expected);
     QCOMPARE(ManPageKeys(), expected);
 }

@@ -83,12 +83,45 @@
         <translation>Die Felder, angeordnet wie ein Ziffernblock: %1. Jede Taste setzt die nächste Münze dorthin</translation>
     </message>
     <message>
-        <source> on or off</source>
-        <translation> ein oder aus</translation>
+        <source>The game</source>
+        <translation>Die Partie</translation>
     </message>
     <message>
-        <source> (Expert Mode)</source>
-        <translation> (Profimodus)</translation>
+        <source>The move record</source>
+        <translation>Die Zugliste</translation>
+    </message>
+    <message>
+        <source>The options</source>
+        <translation>Die Optionen</translation>
+    </message>
+    <message>
+        <source>Studying the solved game</source>
+        <translation>Das gelöste Spiel studieren</translation>
+    </message>
+    <message>
+        <source>The game as text</source>
+        <translation>Die Partie als Text</translation>
+    </message>
+    <message>
+        <source>Help and the window</source>
+        <translation>Hilfe und Fenster</translation>
+    </message>
+    <message>
+        <source>%1 on or off (Expert Mode)</source>
+        <translation>%1 ein oder aus (Profimodus)</translation>
+    </message>
+    <message>
+        <source>%1 on or off</source>
+        <translation>%1 ein oder aus</translation>
+    </message>
+    <message>
+        <source>%1 (Expert Mode)</source>
+        <translation>%1 (Profimodus)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a command, then what it does</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -189,10 +222,6 @@
         <translation>Drei Münzen einer Seite in einer Reihe, Spalte oder Diagonale gewinnen. Mit „Reihenfolge“ gewinnen nur ihre drei Münzen der Reihe nach: 1, 3, 5 für Blau und 2, 4, 6 für Rot, die mittlere Münze in der Mitte der Linie. Ein Remis gibt es nicht: Die Partie geht weiter, bis eine Seite gewinnt.</translation>
     </message>
     <message>
-        <source>Play a cell and the computer answers at once. It looks as many moves ahead as its level says, 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation>Setze auf ein Feld, und der Computer antwortet sofort. Er schaut so viele Züge voraus, wie seine Stufe angibt, 13 oder mit „Reihenfolge“ 17, und übersieht keinen Sieg, den er innerhalb dieser Züge erzwingen kann. „Zug“ lässt ihn die Partie eröffnen; „Profimodus“ gibt die Stufen 1 bis 20 und die Werkzeuge zum Studium einer Partie frei.</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -211,6 +240,10 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Play a cell and the computer answers at once. It looks as many plies deep as its level says (a ply is one move of one side), 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
+        <translation>Setze auf ein Feld, und der Computer antwortet sofort. Er schaut so viele Halbzüge tief, wie seine Stufe angibt (ein Halbzug ist der Zug einer Seite), 13 oder mit „Reihenfolge“ 17, und übersieht keinen Sieg, den er innerhalb dieser Halbzüge erzwingen kann. „Zug“ lässt ihn die Partie eröffnen; „Profimodus“ gibt die Stufen 1 bis 20 und die Werkzeuge zum Studium einer Partie frei.</translation>
     </message>
 </context>
 <context>
@@ -303,10 +336,6 @@
         <translation>Sagt das ganze Brett an, Reihe für Reihe, und wer am Zug ist</translation>
     </message>
     <message>
-        <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle</source>
-        <translation>Nur die drei Münzen einer Seite in ihrer Reihenfolge gewinnen: 1-3-5 oder 2-4-6, die mittlere in der Mitte</translation>
-    </message>
-    <message>
         <source>Unlocks the analysis tools and the options below</source>
         <translation>Gibt die Analysewerkzeuge und die Optionen darunter frei</translation>
     </message>
@@ -355,24 +384,12 @@
         <translation>Vor bis zum letzten gespielten Zug</translation>
     </message>
     <message>
-        <source>The computer picks only among its best-scored cells</source>
-        <translation>Der Computer wählt nur unter seinen bestbewerteten Feldern</translation>
-    </message>
-    <message>
         <source>Keeps the scores on display after every move</source>
         <translation>Zeigt die Werte nach jedem Zug weiter an</translation>
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
         <translation>Der Computer antwortet nicht: Du ziehst für beide Seiten</translation>
-    </message>
-    <message>
-        <source>The log shows every move the computer examines</source>
-        <translation>Das Protokoll zeigt jeden Zug, den der Computer prüft</translation>
-    </message>
-    <message>
-        <source>How many plies deep the computer looks, from 1 to 20; in the box Up and Down step it, Return takes a typed level and Escape leaves the box</source>
-        <translation>Wie viele Halbzüge tief der Computer schaut, von 1 bis 20; im Feld ändern Auf und Ab sie schrittweise, Eingabe übernimmt eine getippte Stufe und Escape verlässt das Feld</translation>
     </message>
     <message>
         <source>Perfect play</source>
@@ -450,17 +467,37 @@
         <source>Game copied.</source>
         <translation>Partie kopiert.</translation>
     </message>
+    <message>
+        <source>The right mouse button shows every command, F1 the rules and keys.</source>
+        <translation>Die rechte Maustaste zeigt alle Befehle, F1 die Regeln und Tasten.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle; the level goes back to its default</source>
+        <translation>Nur die drei Münzen einer Seite in ihrer Zahlenfolge gewinnen: 1-3-5 oder 2-4-6, die mittlere in der Mitte; die Stufe geht auf ihren Standardwert zurück</translation>
+    </message>
+    <message>
+        <source>The computer picks only among its best-scored cells; switched on, it puts the level back to its default</source>
+        <translation>Der Computer wählt nur unter seinen bestbewerteten Feldern; eingeschaltet setzt es die Stufe auf ihren Standardwert zurück</translation>
+    </message>
+    <message>
+        <source>The log shows every move the computer examines; without it the log shows where the computer is while it thinks, 13/9 for the ninth cell of its 13th pass</source>
+        <translation>Das Protokoll zeigt jeden Zug, den der Computer prüft; sonst zeigt es, wo der Computer beim Nachdenken steht: 13/9 ist das neunte Feld seines 13. Durchgangs</translation>
+    </message>
+    <message>
+        <source>How many plies deep the computer looks, from 1 to 20. In the box a typed level counts at once, Up and Down step it, Return keeps the focus there and Escape leaves the box and keeps the level</source>
+        <translation>Wie viele Halbzüge tief der Computer schaut, von 1 bis 20. In der Stufenauswahl zählt eine getippte Stufe sofort, die Pfeiltasten ändern sie schrittweise, die Eingabetaste lässt den Fokus dort, und Esc verlässt die Auswahl und behält die Stufe</translation>
+    </message>
+    <message>
+        <source>Default level</source>
+        <translation>Standardstufe</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
-    <message>
-        <source>on</source>
-        <translation>ein</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
     <message>
         <source>Scores for %1: %2.</source>
         <translation>Werte für %1: %2.</translation>
@@ -514,10 +551,6 @@
         <translation>Partie gelesen. </translation>
     </message>
     <message>
-        <source>%1 %2.</source>
-        <translation>%1 %2.</translation>
-    </message>
-    <message>
         <source>Level %1.</source>
         <translation>Stufe %1.</translation>
     </message>
@@ -532,6 +565,14 @@
     <message>
         <source>%1 coin %2 from %3 to %4.</source>
         <translation>%1: Münze %2 von %3 auf %4.</translation>
+    </message>
+    <message>
+        <source>%1 on.</source>
+        <translation>%1 ein.</translation>
+    </message>
+    <message>
+        <source>%1 off.</source>
+        <translation>%1 aus.</translation>
     </message>
 </context>
 <context>

@@ -83,12 +83,45 @@
         <translation>Las casillas, dispuestas como un teclado numérico: %1. Cada tecla juega ahí la siguiente ficha</translation>
     </message>
     <message>
-        <source> on or off</source>
-        <translation> activado o desactivado</translation>
+        <source>The game</source>
+        <translation>La partida</translation>
     </message>
     <message>
-        <source> (Expert Mode)</source>
-        <translation> (modo experto)</translation>
+        <source>The move record</source>
+        <translation>El historial de jugadas</translation>
+    </message>
+    <message>
+        <source>The options</source>
+        <translation>Las opciones</translation>
+    </message>
+    <message>
+        <source>Studying the solved game</source>
+        <translation>Estudiar el juego resuelto</translation>
+    </message>
+    <message>
+        <source>The game as text</source>
+        <translation>La partida como texto</translation>
+    </message>
+    <message>
+        <source>Help and the window</source>
+        <translation>Ayuda y ventana</translation>
+    </message>
+    <message>
+        <source>%1 on or off (Expert Mode)</source>
+        <translation>%1: activar o desactivar (modo experto)</translation>
+    </message>
+    <message>
+        <source>%1 on or off</source>
+        <translation>%1: activar o desactivar</translation>
+    </message>
+    <message>
+        <source>%1 (Expert Mode)</source>
+        <translation>%1 (modo experto)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a command, then what it does</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -189,10 +222,6 @@
         <translation>Tres fichas de un bando en una fila, una columna o una diagonal ganan. Con «En orden» solo ganan sus tres fichas en orden: 1, 3, 5 para Azul y 2, 4, 6 para Rojo, con la ficha central en el centro de la línea. No hay empate: la partida sigue hasta que gana un bando.</translation>
     </message>
     <message>
-        <source>Play a cell and the computer answers at once. It looks as many moves ahead as its level says, 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation>Juega una casilla y el ordenador responde al instante. Calcula tantas jugadas por delante como indica su nivel, 13 o 17 con «En orden», y no se le escapa ninguna victoria que pueda forzar dentro de ellas. «Mover» le deja abrir la partida; «Modo experto» desbloquea los niveles del 1 al 20 y las herramientas para estudiar una partida.</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -211,6 +240,10 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Play a cell and the computer answers at once. It looks as many plies deep as its level says (a ply is one move of one side), 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
+        <translation>Juega una casilla y el ordenador responde al instante. Calcula tantas semijugadas como indica su nivel (una semijugada es la jugada de un bando), 13 o 17 con «En orden», y no se le escapa ninguna victoria que pueda forzar dentro de ellas. «Mover» le deja abrir la partida; «Modo experto» desbloquea los niveles del 1 al 20 y las herramientas para estudiar una partida.</translation>
     </message>
 </context>
 <context>
@@ -303,10 +336,6 @@
         <translation>Dice todo el tablero, fila por fila, y a quién le toca mover</translation>
     </message>
     <message>
-        <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle</source>
-        <translation>Solo ganan las tres fichas de un bando en orden: 1-3-5 o 2-4-6, la ficha central en el centro</translation>
-    </message>
-    <message>
         <source>Unlocks the analysis tools and the options below</source>
         <translation>Desbloquea las herramientas de análisis y las opciones de abajo</translation>
     </message>
@@ -355,24 +384,12 @@
         <translation>Avanza hasta la última jugada hecha</translation>
     </message>
     <message>
-        <source>The computer picks only among its best-scored cells</source>
-        <translation>El ordenador elige solo entre sus casillas mejor valoradas</translation>
-    </message>
-    <message>
         <source>Keeps the scores on display after every move</source>
         <translation>Mantiene los valores a la vista tras cada jugada</translation>
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
         <translation>El ordenador no responde: mueves los dos bandos</translation>
-    </message>
-    <message>
-        <source>The log shows every move the computer examines</source>
-        <translation>El registro muestra cada jugada que examina el ordenador</translation>
-    </message>
-    <message>
-        <source>How many plies deep the computer looks, from 1 to 20; in the box Up and Down step it, Return takes a typed level and Escape leaves the box</source>
-        <translation>Cuántos medios movimientos calcula el ordenador, de 1 a 20; en el cuadro, Arriba y Abajo lo cambian, Intro acepta un nivel escrito y Escape sale del cuadro</translation>
     </message>
     <message>
         <source>Perfect play</source>
@@ -450,17 +467,37 @@
         <source>Game copied.</source>
         <translation>Partida copiada.</translation>
     </message>
+    <message>
+        <source>The right mouse button shows every command, F1 the rules and keys.</source>
+        <translation>El botón derecho del ratón muestra todas las órdenes; F1, las reglas y las teclas.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle; the level goes back to its default</source>
+        <translation>Solo ganan las tres fichas de un bando en orden: 1-3-5 o 2-4-6, la ficha central en el centro; el nivel vuelve a su valor predeterminado</translation>
+    </message>
+    <message>
+        <source>The computer picks only among its best-scored cells; switched on, it puts the level back to its default</source>
+        <translation>El ordenador elige solo entre sus casillas mejor valoradas; al activarlo, el nivel vuelve a su valor predeterminado</translation>
+    </message>
+    <message>
+        <source>The log shows every move the computer examines; without it the log shows where the computer is while it thinks, 13/9 for the ninth cell of its 13th pass</source>
+        <translation>El registro muestra cada jugada que examina el ordenador; si no, muestra por dónde va el ordenador mientras piensa: 13/9 es la novena casilla de su 13.ª pasada</translation>
+    </message>
+    <message>
+        <source>How many plies deep the computer looks, from 1 to 20. In the box a typed level counts at once, Up and Down step it, Return keeps the focus there and Escape leaves the box and keeps the level</source>
+        <translation>Cuántas semijugadas calcula el ordenador, de 1 a 20. En el cuadro, un nivel escrito cuenta al instante, las flechas arriba y abajo lo cambian, Intro mantiene el foco allí y Esc sale del cuadro y conserva el nivel</translation>
+    </message>
+    <message>
+        <source>Default level</source>
+        <translation>Nivel predeterminado</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
-    <message>
-        <source>on</source>
-        <translation>activado</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>desactivado</translation>
-    </message>
     <message>
         <source>Scores for %1: %2.</source>
         <translation>Valores para %1: %2.</translation>
@@ -514,10 +551,6 @@
         <translation>Partida leída. </translation>
     </message>
     <message>
-        <source>%1 %2.</source>
-        <translation>%1 %2.</translation>
-    </message>
-    <message>
         <source>Level %1.</source>
         <translation>Nivel %1.</translation>
     </message>
@@ -532,6 +565,14 @@
     <message>
         <source>%1 coin %2 from %3 to %4.</source>
         <translation>%1, ficha %2 de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 on.</source>
+        <translation>%1: activado.</translation>
+    </message>
+    <message>
+        <source>%1 off.</source>
+        <translation>%1: desactivado.</translation>
     </message>
 </context>
 <context>

@@ -83,12 +83,45 @@
         <translation>Les cases, disposées comme un pavé numérique&#xa0;: %1. Chaque touche y joue le pion suivant</translation>
     </message>
     <message>
-        <source> on or off</source>
-        <translation> activé ou désactivé</translation>
+        <source>The game</source>
+        <translation>La partie</translation>
     </message>
     <message>
-        <source> (Expert Mode)</source>
-        <translation> (mode expert)</translation>
+        <source>The move record</source>
+        <translation>L’historique des coups</translation>
+    </message>
+    <message>
+        <source>The options</source>
+        <translation>Les options</translation>
+    </message>
+    <message>
+        <source>Studying the solved game</source>
+        <translation>Étudier le jeu résolu</translation>
+    </message>
+    <message>
+        <source>The game as text</source>
+        <translation>La partie en texte</translation>
+    </message>
+    <message>
+        <source>Help and the window</source>
+        <translation>Aide et fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 on or off (Expert Mode)</source>
+        <translation>%1 activé ou désactivé (mode expert)</translation>
+    </message>
+    <message>
+        <source>%1 on or off</source>
+        <translation>%1 activé ou désactivé</translation>
+    </message>
+    <message>
+        <source>%1 (Expert Mode)</source>
+        <translation>%1 (mode expert)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a command, then what it does</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -189,10 +222,6 @@
         <translation>Trois pions d&apos;un camp alignés sur une ligne, une colonne ou une diagonale gagnent. Avec «&#xa0;Dans l&apos;ordre&#xa0;», seuls ses trois pions dans l&apos;ordre gagnent&#xa0;: 1, 3, 5 pour Bleu et 2, 4, 6 pour Rouge, le pion du milieu au milieu de la ligne. Il n&apos;y a pas de nulle&#xa0;: la partie continue jusqu&apos;à ce qu&apos;un camp gagne.</translation>
     </message>
     <message>
-        <source>Play a cell and the computer answers at once. It looks as many moves ahead as its level says, 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation>Jouez une case et l&apos;ordinateur répond aussitôt. Il calcule autant de coups d&apos;avance que son niveau l&apos;indique, 13 ou 17 avec «&#xa0;Dans l&apos;ordre&#xa0;», et ne manque aucune victoire qu&apos;il peut forcer dans cet horizon. «&#xa0;Jouer&#xa0;» le laisse ouvrir la partie&#xa0;; «&#xa0;Mode expert&#xa0;» débloque les niveaux 1 à 20 et les outils d&apos;étude d&apos;une partie.</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -211,6 +240,10 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Play a cell and the computer answers at once. It looks as many plies deep as its level says (a ply is one move of one side), 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
+        <translation>Jouez une case et l&apos;ordinateur répond aussitôt. Il calcule autant de demi-coups que son niveau l&apos;indique (un demi-coup est le coup d&apos;un camp), 13 ou 17 avec «&#xa0;Dans l&apos;ordre&#xa0;», et ne manque aucune victoire qu&apos;il peut forcer dans cet horizon. «&#xa0;Jouer&#xa0;» le laisse ouvrir la partie&#xa0;; «&#xa0;Mode expert&#xa0;» débloque les niveaux 1 à 20 et les outils d&apos;étude d&apos;une partie.</translation>
     </message>
 </context>
 <context>
@@ -303,10 +336,6 @@
         <translation>Énonce tout le plateau, rangée par rangée, et qui doit jouer</translation>
     </message>
     <message>
-        <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle</source>
-        <translation>Seuls les trois pions d&apos;un camp dans l&apos;ordre gagnent&#xa0;: 1-3-5 ou 2-4-6, le pion du milieu au milieu</translation>
-    </message>
-    <message>
         <source>Unlocks the analysis tools and the options below</source>
         <translation>Débloque les outils d&apos;analyse et les options ci-dessous</translation>
     </message>
@@ -355,24 +384,12 @@
         <translation>Jusqu&apos;au dernier coup joué</translation>
     </message>
     <message>
-        <source>The computer picks only among its best-scored cells</source>
-        <translation>L&apos;ordinateur choisit seulement parmi ses cases les mieux notées</translation>
-    </message>
-    <message>
         <source>Keeps the scores on display after every move</source>
         <translation>Garde les scores affichés après chaque coup</translation>
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
         <translation>L&apos;ordinateur ne répond pas&#xa0;: vous jouez les deux camps</translation>
-    </message>
-    <message>
-        <source>The log shows every move the computer examines</source>
-        <translation>Le journal montre chaque coup examiné par l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>How many plies deep the computer looks, from 1 to 20; in the box Up and Down step it, Return takes a typed level and Escape leaves the box</source>
-        <translation>Combien de demi-coups l&apos;ordinateur calcule, de 1 à 20&#xa0;; dans le champ, Haut et Bas le changent, Entrée valide un niveau saisi et Échap quitte le champ</translation>
     </message>
     <message>
         <source>Perfect play</source>
@@ -450,17 +467,37 @@
         <source>Game copied.</source>
         <translation>Partie copiée.</translation>
     </message>
+    <message>
+        <source>The right mouse button shows every command, F1 the rules and keys.</source>
+        <translation>Le bouton droit de la souris montre toutes les commandes, F1 les règles et les touches.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Only a side&apos;s three coins in order win: 1-3-5 or 2-4-6, the middle coin in the middle; the level goes back to its default</source>
+        <translation>Seuls les trois pions d&apos;un camp dans l&apos;ordre gagnent&#xa0;: 1-3-5 ou 2-4-6, le pion du milieu au milieu&#xa0;; le niveau revient à sa valeur par défaut</translation>
+    </message>
+    <message>
+        <source>The computer picks only among its best-scored cells; switched on, it puts the level back to its default</source>
+        <translation>L&apos;ordinateur choisit seulement parmi ses cases les mieux notées&#xa0;; activé, il remet le niveau à sa valeur par défaut</translation>
+    </message>
+    <message>
+        <source>The log shows every move the computer examines; without it the log shows where the computer is while it thinks, 13/9 for the ninth cell of its 13th pass</source>
+        <translation>Le journal montre chaque coup examiné par l&apos;ordinateur&#xa0;; sinon, il montre où en est l&apos;ordinateur pendant qu&apos;il réfléchit&#xa0;: 13/9 pour la neuvième case de sa 13e passe</translation>
+    </message>
+    <message>
+        <source>How many plies deep the computer looks, from 1 to 20. In the box a typed level counts at once, Up and Down step it, Return keeps the focus there and Escape leaves the box and keeps the level</source>
+        <translation>Combien de demi-coups l&apos;ordinateur calcule, de 1 à 20. Dans le champ, un niveau saisi compte aussitôt, Haut et Bas le changent, Entrée garde le focus dans le champ et Échap le quitte en gardant le niveau</translation>
+    </message>
+    <message>
+        <source>Default level</source>
+        <translation>Niveau par défaut</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
-    <message>
-        <source>on</source>
-        <translation>activé</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>désactivé</translation>
-    </message>
     <message>
         <source>Scores for %1: %2.</source>
         <translation>Scores pour %1&#xa0;: %2.</translation>
@@ -514,10 +551,6 @@
         <translation>Partie lue. </translation>
     </message>
     <message>
-        <source>%1 %2.</source>
-        <translation>%1 %2.</translation>
-    </message>
-    <message>
         <source>Level %1.</source>
         <translation>Niveau %1.</translation>
     </message>
@@ -532,6 +565,14 @@
     <message>
         <source>%1 coin %2 from %3 to %4.</source>
         <translation>%1, pion %2 de %3 en %4.</translation>
+    </message>
+    <message>
+        <source>%1 on.</source>
+        <translation>%1&#xa0;: activé.</translation>
+    </message>
+    <message>
+        <source>%1 off.</source>
+        <translation>%1&#xa0;: désactivé.</translation>
     </message>
 </context>
 <context>

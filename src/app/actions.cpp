@@ -14,12 +14,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-CommandAction* MainWindow::addCommand(const char* name, const QString& text, const QString& keys,
-                                      const QString& does, std::optional<GameSession::Command> rule,
+CommandAction* MainWindow::addCommand(const char* name, CommandGroup group, const QString& text,
+                                      const QString& keys, const QString& does,
+                                      std::optional<GameSession::Command> rule,
                                       std::function<void()> run) {
     QList<QKeySequence> sequences;
     if (!keys.isEmpty()) sequences = QKeySequence::listFromString(keys, QKeySequence::PortableText);
-    auto* action = new CommandAction(text, sequences, does, rule, this);
+    auto* action = new CommandAction(group, text, sequences, does, rule, this);
     action->setObjectName(QLatin1String(name));
     if (run) connect(action, &QAction::triggered, this, std::move(run));
     addAction(action);
@@ -28,9 +29,10 @@ CommandAction* MainWindow::addCommand(const char* name, const QString& text, con
 }
 
 // An option's action is checked while the option is on; its trigger switches the option over.
-CommandAction* MainWindow::addOption(const char* name, GameSession::Option option,
-                                     const QString& keys, const QString& does) {
-    CommandAction* action = addCommand(name, GameSession::OptionName(option), keys, does,
+CommandAction* MainWindow::addOption(const char* name, CommandGroup group,
+                                     GameSession::Option option, const QString& keys,
+                                     const QString& does) {
+    CommandAction* action = addCommand(name, group, GameSession::OptionName(option), keys, does,
                                        GameSession::CommandOf(option), nullptr);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, option] {
@@ -41,16 +43,18 @@ CommandAction* MainWindow::addOption(const char* name, GameSession::Option optio
     return action;
 }
 
-// The commands in the order in which the help lists their keys. The letters are the commands'
-// initials where they are free; Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through the record
-// like undo and redo, whatever the desktop's own key scheme says.
+// The commands group by group, in the order in which the help lists their keys and the menu of
+// commands shows them. The letters are the commands' initials where they are free; Ctrl+Z and
+// Ctrl+Shift+Z (or Ctrl+Y) step through the record like undo and redo, whatever the desktop's
+// own key scheme says.
 void MainWindow::createActions() {
     using Command = GameSession::Command;
     using Option = GameSession::Option;
+    using Group = CommandGroup;
     for (int cell = 0; cell < CellCount; ++cell) {
-        cellActions[size_t(cell)] =
-            new CommandAction(CellText(cell), {QKeySequence(Qt::Key_0 + KeypadDigitOfCell(cell))},
-                              tr("Plays the next coin here"), Command::PlayCell, this);
+        cellActions[size_t(cell)] = new CommandAction(
+            Group::Game, CellText(cell), {QKeySequence(Qt::Key_0 + KeypadDigitOfCell(cell))},
+            tr("Plays the next coin here"), Command::PlayCell, this);
         cellActions[size_t(cell)]->setObjectName(QStringLiteral("actionCell%1").arg(cell));
         connect(cellActions[size_t(cell)], &QAction::triggered, game,
                 [this, cell] { game->playCell(cell); });
@@ -61,88 +65,96 @@ void MainWindow::createActions() {
         return [session, member] { (session->*member)(); };
     };
 
-    newAction = addCommand("actionNew", tr("New"), QStringLiteral("N"), tr("Starts a new game"),
-                           Command::New, command(&GameSession::newGame));
-    moveAction = addCommand("actionMove", tr("Move"), QStringLiteral("M"),
+    newAction = addCommand("actionNew", Group::Game, tr("New"), QStringLiteral("N"),
+                           tr("Starts a new game"), Command::New, command(&GameSession::newGame));
+    moveAction = addCommand("actionMove", Group::Game, tr("Move"), QStringLiteral("M"),
                             tr("The computer plays the next move"), Command::Move,
                             command(&GameSession::computerMove));
-    addCommand("actionSayBoard", tr("The board in words"), QStringLiteral("W"),
+    addCommand("actionSayBoard", Group::Game, tr("The board in words"), QStringLiteral("W"),
                tr("Says the whole board, row by row, and whose move it is"), std::nullopt,
                [this] { narrator->sayBoard(); });
-    addOption("actionOrderedCoins", Option::OrderedCoins, QStringLiteral("O"),
-              tr("Only a side's three coins in order win: 1-3-5 or 2-4-6, the "
-                 "middle coin in the middle"));
-    addOption("actionExpertMode", Option::ExpertMode, QStringLiteral("X"),
-              tr("Unlocks the analysis tools and the options below"));
-    hintAction = addCommand("actionHint", tr("Hint"), QStringLiteral("H"),
+    hintAction = addCommand("actionHint", Group::Game, tr("Hint"), QStringLiteral("H"),
                             tr("Marks each empty cell: plus wins, minus loses"), Command::Hint,
                             command(&GameSession::hint));
-    evalAction = addCommand("actionEval", tr("Eval"), QStringLiteral("E"),
+    evalAction = addCommand("actionEval", Group::Game, tr("Eval"), QStringLiteral("E"),
                             tr("Writes each empty cell's score into it"), Command::Eval,
                             command(&GameSession::eval));
-    randomAction = addCommand("actionRandom", tr("Random"), QStringLiteral("R"),
+    randomAction = addCommand("actionRandom", Group::Game, tr("Random"), QStringLiteral("R"),
                               tr("Starts a game with all six coins on random cells"),
                               Command::Random, command(&GameSession::randomStart));
+
     backAction =
-        addCommand("actionBack", tr("Step back"), QStringLiteral("Left; Ctrl+Z"),
+        addCommand("actionBack", Group::Record, tr("Step back"), QStringLiteral("Left; Ctrl+Z"),
                    tr("Takes back one move"), Command::Back, command(&GameSession::stepBack));
-    forwardAction = addCommand(
-        "actionForward", tr("Step forward"), QStringLiteral("Right; Ctrl+Shift+Z; Ctrl+Y"),
-        tr("Replays one move"), Command::Forward, command(&GameSession::stepForward));
-    toStartAction = addCommand("actionToStart", tr("First move"), QStringLiteral("Home"),
-                               tr("Back to the start of the game"), Command::ToStart,
-                               command(&GameSession::stepToStart));
-    toEndAction = addCommand("actionToEnd", tr("Last move"), QStringLiteral("End"),
+    forwardAction =
+        addCommand("actionForward", Group::Record, tr("Step forward"),
+                   QStringLiteral("Right; Ctrl+Shift+Z; Ctrl+Y"), tr("Replays one move"),
+                   Command::Forward, command(&GameSession::stepForward));
+    toStartAction = addCommand("actionToStart", Group::Record, tr("First move"),
+                               QStringLiteral("Home"), tr("Back to the start of the game"),
+                               Command::ToStart, command(&GameSession::stepToStart));
+    toEndAction = addCommand("actionToEnd", Group::Record, tr("Last move"), QStringLiteral("End"),
                              tr("Forward to the last move played"), Command::ToEnd,
                              command(&GameSession::stepToEnd));
-    addOption("actionBestMove", Option::BestMove, QStringLiteral("B"),
-              tr("The computer picks only among its best-scored cells"));
-    addOption("actionAnalyzeMode", Option::AnalyzeMode, QStringLiteral("A"),
+
+    addOption("actionOrderedCoins", Group::Options, Option::OrderedCoins, QStringLiteral("O"),
+              tr("Only a side's three coins in order win: 1-3-5 or 2-4-6, the middle coin in "
+                 "the middle; the level goes back to its default"));
+    addOption("actionExpertMode", Group::Options, Option::ExpertMode, QStringLiteral("X"),
+              tr("Unlocks the analysis tools and the options below"));
+    addOption("actionBestMove", Group::Options, Option::BestMove, QStringLiteral("B"),
+              tr("The computer picks only among its best-scored cells; switched on, it puts the "
+                 "level back to its default"));
+    addOption("actionAnalyzeMode", Group::Options, Option::AnalyzeMode, QStringLiteral("A"),
               tr("Keeps the scores on display after every move"));
-    addOption("actionSetupMode", Option::SetupMode, QStringLiteral("U"),
+    addOption("actionSetupMode", Group::Options, Option::SetupMode, QStringLiteral("U"),
               tr("The computer does not answer: you move both sides"));
-    addOption("actionDisplayLog", Option::ShowLog, QStringLiteral("D"),
-              tr("The log shows every move the computer examines"));
-    levelAction = addCommand("actionLevel", tr("Level"), QStringLiteral("L"),
-                             tr("How many plies deep the computer looks, from 1 to 20; in "
-                                "the box Up and Down step it, Return takes a typed level and "
-                                "Escape leaves the box"),
+    addOption("actionDisplayLog", Group::Options, Option::ShowLog, QStringLiteral("D"),
+              tr("The log shows every move the computer examines; without it the log shows "
+                 "where the computer is while it thinks, 13/9 for the ninth cell of its 13th "
+                 "pass"));
+    levelAction = addCommand("actionLevel", Group::Options, tr("Level"), QStringLiteral("L"),
+                             tr("How many plies deep the computer looks, from 1 to 20. In the "
+                                "box a typed level counts at once, Up and Down step it, Return "
+                                "keeps the focus there and Escape leaves the box and keeps the "
+                                "level"),
                              Command::Level, [this] {
                                  levelBox->setFocus(Qt::ShortcutFocusReason);
                                  levelBox->selectAll();
                              });
-    addCommand("actionPerfectPlay", tr("Perfect play"), QStringLiteral("S"),
+    resetLevelAction = addCommand("actionResetLevel", Group::Options, tr("Default level"),
+                                  QString(), tr("Puts the level back to its default"),
+                                  Command::ResetLevel, command(&GameSession::resetLevel));
+
+    addCommand("actionPerfectPlay", Group::Study, tr("Perfect play"), QStringLiteral("S"),
                tr("Writes every empty cell's perfect-play verdict and the best line "
                   "into the log"),
                Command::WritePerfectPlay, command(&GameSession::writePerfectPlay));
-    addOption("actionPerfectPlayOnBoard", Option::PerfectPlay, QStringLiteral("P"),
+    addOption("actionPerfectPlayOnBoard", Group::Study, Option::PerfectPlay, QStringLiteral("P"),
               tr("Shows every empty cell's perfect-play verdict on the board"));
-    addCommand("actionReview", tr("Review"), QStringLiteral("V"),
+    addCommand("actionReview", Group::Study, tr("Review"), QStringLiteral("V"),
                tr("Writes the review of the game's mistakes into the log"), Command::ReviewGame,
                command(&GameSession::reviewGame));
-    addCommand("actionPuzzle", tr("Puzzle"), QStringLiteral("T"),
+    addCommand("actionPuzzle", Group::Study, tr("Puzzle"), QStringLiteral("T"),
                tr("Sets up a position where the side to move wins and only one "
                   "move wins fastest; you play that side"),
                Command::Puzzle, command(&GameSession::startPuzzle));
-    addCommand("actionCopy", tr("Copy"), QStringLiteral("Ctrl+C"),
+
+    addCommand("actionCopy", Group::Text, tr("Copy"), QStringLiteral("Ctrl+C"),
                tr("Copies the log's selection, or else in Expert Mode the game as "
                   "text"),
                std::nullopt, [this] { copy(); });
-    addCommand("actionPaste", tr("Paste a game"), QStringLiteral("Ctrl+V"),
+    addCommand("actionPaste", Group::Text, tr("Paste a game"), QStringLiteral("Ctrl+V"),
                tr("Reads a game from its text on the clipboard"), Command::PasteGame,
                [this] { game->pasteGame(QGuiApplication::clipboard()->text()); });
-    addCommand("actionHelp", tr("Help"), QStringLiteral("F1"), tr("Shows the rules and every key"),
-               std::nullopt, [this] { showHelp(); });
-    addCommand("actionQuit", tr("Quit"), QStringLiteral("Ctrl+Q"), tr("Closes the window"),
-               std::nullopt, [this] { close(); });
-
-    // The commands of a click alone.
-    resetLevelAction = addCommand("actionResetLevel", tr("Level"), QString(),
-                                  tr("Puts the level back to its default"), Command::ResetLevel,
-                                  command(&GameSession::resetLevel));
     clearLogAction =
-        addCommand("actionClearLog", tr("Clear the log"), QString(), tr("Empties the log"),
-                   Command::ClearLog, command(&GameSession::clearLog));
+        addCommand("actionClearLog", Group::Text, tr("Clear the log"), QString(),
+                   tr("Empties the log"), Command::ClearLog, command(&GameSession::clearLog));
+
+    addCommand("actionHelp", Group::Window, tr("Help"), QStringLiteral("F1"),
+               tr("Shows the rules and every key"), std::nullopt, [this] { showHelp(); });
+    addCommand("actionQuit", Group::Window, tr("Quit"), QStringLiteral("Ctrl+Q"),
+               tr("Closes the window"), std::nullopt, [this] { close(); });
 }
 
 // The log's selection, as ever, or else the game as text.

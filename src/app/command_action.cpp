@@ -2,14 +2,15 @@
 
 #include "board_view.h"
 
+#include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
 
-CommandAction::CommandAction(const QString& text, const QList<QKeySequence>& keys,
-                             const QString& does, std::optional<GameSession::Command> rule,
-                             QObject* parent)
-    : QAction(text, parent), keys_(keys), does_(does), rule_(rule) {
+CommandAction::CommandAction(CommandGroup group, const QString& text,
+                             const QList<QKeySequence>& keys, const QString& does,
+                             std::optional<GameSession::Command> rule, QObject* parent)
+    : QAction(text, parent), group_(group), keys_(keys), does_(does), rule_(rule) {
     QList<QKeySequence> shortcuts = keys;
     for (const QKeySequence& key : keys)
         if (key.count() == 1 && key[0].keyboardModifiers() == Qt::NoModifier &&
@@ -51,8 +52,53 @@ void CommandAction::describe(QWidget* control, bool named) const {
     connect(this, &QAction::enabledChanged, control, &QWidget::setEnabled);
 }
 
-QList<KeyHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
-                         const QList<CommandAction*>& commands) {
+QString GroupTitle(CommandGroup group) {
+    switch (group) {
+    case CommandGroup::Game:
+        return CommandAction::tr("The game");
+    case CommandGroup::Record:
+        return CommandAction::tr("The move record");
+    case CommandGroup::Options:
+        return CommandAction::tr("The options");
+    case CommandGroup::Study:
+        return CommandAction::tr("Studying the solved game");
+    case CommandGroup::Text:
+        return CommandAction::tr("The game as text");
+    case CommandGroup::Window:
+        break;
+    }
+    return CommandAction::tr("Help and the window");
+}
+
+namespace {
+
+// The groups in their order, each with the commands of `commands` that belong to it.
+QList<QPair<CommandGroup, QList<CommandAction*>>> Grouped(const QList<CommandAction*>& commands) {
+    QList<QPair<CommandGroup, QList<CommandAction*>>> groups;
+    for (const CommandGroup group :
+         {CommandGroup::Game, CommandGroup::Record, CommandGroup::Options, CommandGroup::Study,
+          CommandGroup::Text, CommandGroup::Window}) {
+        QList<CommandAction*> members;
+        for (CommandAction* command : commands)
+            if (command->group() == group) members << command;
+        groups.append({group, members});
+    }
+    return groups;
+}
+
+// A command's name in the help, with what it is: "Best Move on or off (Expert Mode)".
+QString HelpName(const CommandAction& command) {
+    if (command.isCheckable() && command.needsExpertMode())
+        return CommandAction::tr("%1 on or off (Expert Mode)").arg(command.text());
+    if (command.isCheckable()) return CommandAction::tr("%1 on or off").arg(command.text());
+    if (command.needsExpertMode()) return CommandAction::tr("%1 (Expert Mode)").arg(command.text());
+    return command.text();
+}
+
+} // namespace
+
+QList<KeyGroupHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
+                              const QList<CommandAction*>& commands) {
     // The cells as the keys lie: "7 8 9 = a3 b3 c3, 4 5 6 = a2 b2 c2, 1 2 3 = a1 b1 c1".
     QStringList rows, keys;
     for (int row = 0; row < 3; ++row) {
@@ -67,17 +113,52 @@ QList<KeyHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
         keys << rowKeys;
     }
     std::sort(keys.begin(), keys.end());
-    QList<KeyHelp> lines = {
-        {CommandAction::tr("%1 to %2").arg(keys.first(), keys.last()),
-         CommandAction::tr("The cells, laid out like a keypad: %1. Each plays the next coin there")
-             .arg(rows.join(QStringLiteral(", ")))}};
 
-    for (const CommandAction* command : commands) {
-        if (command->keys().isEmpty()) continue;
-        QString text = command->text();
-        if (command->isCheckable()) text += CommandAction::tr(" on or off");
-        if (command->needsExpertMode()) text += CommandAction::tr(" (Expert Mode)");
-        lines.append({command->keysText(), text + QStringLiteral(". ") + command->does()});
+    QList<KeyGroupHelp> groups;
+    for (const auto& [group, members] : Grouped(commands)) {
+        KeyGroupHelp help{GroupTitle(group), {}};
+        if (group == CommandGroup::Game)
+            help.lines.append(
+                {CommandAction::tr("%1 to %2").arg(keys.first(), keys.last()),
+                 CommandAction::tr("The cells, laid out like a keypad: %1. Each plays the next "
+                                   "coin there")
+                     .arg(rows.join(QStringLiteral(", ")))});
+        for (const CommandAction* command : members)
+            if (!command->keys().isEmpty())
+                help.lines.append({command->keysText(),
+                                   CommandAction::tr("%1. %2", "a command, then what it does")
+                                       .arg(HelpName(*command), command->does())});
+        if (!help.lines.isEmpty()) groups << help;
     }
-    return lines;
+    return groups;
+}
+
+namespace {
+
+// A separator after what the menu shows, unless it shows nothing or ends in one.
+void Separate(QMenu& menu) {
+    const QList<QAction*> entries = menu.actions();
+    const auto last = std::find_if(entries.rbegin(), entries.rend(),
+                                   [](const QAction* entry) { return entry->isVisible(); });
+    if (last != entries.rend() && !(*last)->isSeparator()) menu.addSeparator();
+}
+
+} // namespace
+
+void AddCommands(QMenu& menu, const QList<CommandAction*>& commands) {
+    for (const auto& [group, members] : Grouped(commands)) {
+        if (members.isEmpty()) continue;
+        // The game's commands and the window's at the top level, the others a menu per group,
+        // so that the menu fits a small screen.
+        if (group == CommandGroup::Game || group == CommandGroup::Window) {
+            Separate(menu);
+            menu.addActions(QList<QAction*>(members.begin(), members.end()));
+            continue;
+        }
+        if (group == CommandGroup::Record) Separate(menu);
+        QMenu* groupMenu = menu.addMenu(GroupTitle(group));
+        groupMenu->setAccessibleName(GroupTitle(group));
+        groupMenu->setPalette(menu.palette());
+        groupMenu->addActions(QList<QAction*>(members.begin(), members.end()));
+    }
 }

@@ -10,7 +10,12 @@
 #include <array>
 #include <optional>
 
+class QMenu;
 class QWidget;
+
+// The groups of the window's commands, in the order in which the help and the menu of commands
+// show them.
+enum class CommandGroup { Game, Record, Options, Study, Text, Window };
 
 // One command of the window: its name, the keys that give it, what it does and the rule of the
 // game session that enables it. The keyboard, the tooltips, the controls' descriptions and the
@@ -21,9 +26,10 @@ class CommandAction final : public QAction {
 public:
     // The keys are those the player reads; a plain letter works with Shift too. Without a rule
     // the action is always enabled.
-    CommandAction(const QString& text, const QList<QKeySequence>& keys, const QString& does,
-                  std::optional<GameSession::Command> rule, QObject* parent);
+    CommandAction(CommandGroup group, const QString& text, const QList<QKeySequence>& keys,
+                  const QString& does, std::optional<GameSession::Command> rule, QObject* parent);
 
+    CommandGroup group() const { return group_; }
     const QList<QKeySequence>& keys() const { return keys_; }
     // "N", "Left or Ctrl+Z", "Right, Ctrl+Shift+Z or Ctrl+Y"; empty without a key.
     QString keysText() const;
@@ -44,10 +50,14 @@ public:
     void describe(QWidget* control, bool named = true) const;
 
 private:
+    CommandGroup group_;
     QList<QKeySequence> keys_;
     QString does_;
     std::optional<GameSession::Command> rule_;
 };
+
+// A group's title in the help: "The game", "The move record", ...
+QString GroupTitle(CommandGroup group);
 
 // One line of the help's list of keys: the keys and what they do, without a stop.
 struct KeyHelp {
@@ -55,7 +65,18 @@ struct KeyHelp {
     QString text;
 };
 
-// The lines of the help's list of keys: first the nine cells in one line, then every command
+// The keys of one group of commands, under its title.
+struct KeyGroupHelp {
+    QString title;
+    QList<KeyHelp> lines;
+};
+
+// The help's list of keys, group by group: the nine cells in one line first, then every command
 // that has a key, in the order given.
-QList<KeyHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
-                         const QList<CommandAction*>& commands);
+QList<KeyGroupHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
+                              const QList<CommandAction*>& commands);
+
+// Adds every command to `menu`, group by group: the game's first, then a menu for each group of
+// the move record, the options, the study of the solved game and the game as text, then the
+// window's own; each with its key, enabled and checked as its action is.
+void AddCommands(QMenu& menu, const QList<CommandAction*>& commands);

@@ -18,15 +18,15 @@ QStringList HelpDialog::Rules() {
            "\"Ordered Coins\" only its three coins in order win: 1, 3, 5 for Blue "
            "and 2, 4, 6 for Red, the middle coin in the middle of the line. There is "
            "no draw: the game goes on until a side wins."),
-        tr("Play a cell and the computer answers at once. It looks as many moves "
-           "ahead as its level says, 13 or with \"Ordered Coins\" 17, and misses no "
-           "win that it can force within them. \"Move\" lets it open the game; "
-           "\"Expert Mode\" unlocks the levels from 1 to 20 and the tools to study "
-           "a game."),
+        tr("Play a cell and the computer answers at once. It looks as many plies "
+           "deep as its level says (a ply is one move of one side), 13 or with "
+           "\"Ordered Coins\" 17, and misses no win that it can force within them. "
+           "\"Move\" lets it open the game; \"Expert Mode\" unlocks the levels from 1 "
+           "to 20 and the tools to study a game."),
     };
 }
 
-HelpDialog::HelpDialog(const QList<KeyHelp>& keys, QWidget* parent) : QDialog(parent) {
+HelpDialog::HelpDialog(const QList<KeyGroupHelp>& keys, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Help"));
     auto* list = new QListWidget(this);
@@ -47,8 +47,11 @@ HelpDialog::HelpDialog(const QList<KeyHelp>& keys, QWidget* parent) : QDialog(pa
     heading(tr("The rules"));
     list->addItems(Rules());
     heading(tr("The keys"));
-    for (const KeyHelp& key : keys)
-        list->addItem(tr("%1: %2.").arg(key.keys, key.text));
+    for (const KeyGroupHelp& group : keys) {
+        heading(group.title);
+        for (const KeyHelp& key : group.lines)
+            list->addItem(tr("%1: %2.").arg(key.keys, key.text));
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

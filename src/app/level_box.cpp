@@ -2,7 +2,10 @@
 
 #include "game/game_state.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 
 int LevelFromText(const QString& text, int lowest, int highest) {
@@ -50,4 +53,8 @@ QString LevelBox::textFromValue(int value) const {
 
 void LevelBox::fixup(QString& text) const {
     text = QString::number(LevelFromText(text, minimum(), maximum()));
+}
+
+void LevelBox::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuAsked(lineEdit()->createStandardContextMenu(), event->globalPos());
 }

@@ -2,6 +2,8 @@
 
 #include <QSpinBox>
 
+class QMenu;
+
 // The level a text in the level box stands for: a whole number, in any script's decimal digits,
 // limited to lowest..highest; anything that is not a whole number (empty, a lone sign, a
 // fraction, letters) counts as the lowest.
@@ -17,7 +19,12 @@ class LevelBox final : public QSpinBox {
 public:
     explicit LevelBox(QWidget* parent);
 
+signals:
+    // A right click asks for a menu: `menu` holds the box's own entries (Copy, Paste, ...).
+    void menuAsked(QMenu* menu, QPoint at);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Return shows the level the text stands for and keeps the focus; Escape leaves the box,
     // which then shows the level it holds.
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,8 @@
 #include "log_panel.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -101,4 +103,8 @@ void LogPanel::keyPressEvent(QKeyEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void LogPanel::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuAsked(createStandardContextMenu(event->pos()), event->globalPos());
 }

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+class QMenu;
+
 // The log panel: a read-only, selectable, wrapping text panel that only the game writes to, one
 // line at a time. It repaints itself while an analysis keeps the event loop waiting, so that the
 // analysis's progress line is seen.
@@ -25,6 +27,8 @@ public:
 
 signals:
     void doubleClicked();
+    // A right click asks for a menu: `menu` holds the panel's own entries (Copy, Select All).
+    void menuAsked(QMenu* menu, QPoint at);
 
 protected:
     // A double click with the left button empties the log.
@@ -32,6 +36,7 @@ protected:
     // The panel keeps only the keys that read it (scrolling, copying a selection, selecting
     // all); every other key goes on to the window, and Escape leaves the panel.
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void showChange();

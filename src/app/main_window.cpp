@@ -16,8 +16,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QMenu>
 #include <QPushButton>
 
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
@@ -83,8 +85,12 @@ void MainWindow::createControls() {
     board = new BoardView(*game, this);
     connect(board, &BoardView::cellClicked, this,
             [this](int cell) { cellActions[size_t(cell)]->trigger(); });
-    for (int cell = 0; cell < CellCount; ++cell)
-        cellActions[size_t(cell)]->describe(board->cellButton(cell), false);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        QWidget* button = board->cellButton(cell);
+        cellActions[size_t(cell)]->describe(button, false);
+        button->setToolTip(button->toolTip() + QLatin1Char('\n') + MoreCommandsTip());
+    }
+    board->setToolTip(MoreCommandsTip());
 
     const QFont plain = LayoutFont(11);
     toStartButton = addButton("btnMoveToStart", QStringLiteral("«"), {2, 132, 22, 25},
@@ -111,10 +117,12 @@ void MainWindow::createControls() {
     log->setPalette(logPalette);
     SetEnabledColour(log, {QPalette::Text}, clWindowText);
     connect(log, &LogPanel::doubleClicked, clearLogAction, &QAction::trigger);
+    connect(log, &LogPanel::menuAsked, this, &MainWindow::showCommandMenu);
     log->setAccessibleName(tr("Game log"));
     log->setAccessibleDescription(
         tr("The computer's moves and analysis; a double click empties it"));
-    log->setToolTip(log->accessibleName() + tr(": ") + log->accessibleDescription());
+    log->setToolTip(log->accessibleName() + tr(": ") + log->accessibleDescription() +
+                    QLatin1Char('\n') + MoreCommandsTip());
 
     expertModeBox =
         addCheckBox("chkExpert", tr("Expert Mode"), {374, 8, 89, 17}, Option::ExpertMode);
@@ -138,6 +146,7 @@ void MainWindow::createControls() {
     levelBox->setValue(game->state().Level);
     levelBox->setFocusPolicy(Qt::ClickFocus);
     connect(levelBox, &QSpinBox::valueChanged, game, &GameSession::setLevel);
+    connect(levelBox, &LevelBox::menuAsked, this, &MainWindow::showCommandMenu);
     levelAction->describe(levelBox);
     // The label beside it says "Level" already.
     levelBox->setAccessibleName(tr("Level (search depth)"));
@@ -148,7 +157,10 @@ void MainWindow::createControls() {
     // Where the face stands in for a narrower one, the caption still shows whole.
     levelLabel->resize(std::max(25, levelLabel->sizeHint().width()), 13);
     connect(levelLabel, &ClickableLabel::clicked, resetLevelAction, &QAction::trigger);
-    resetLevelAction->describe(levelLabel);
+    // The label is named by its caption; what a click on it does is the action's.
+    resetLevelAction->describe(levelLabel, false);
+    levelLabel->setAccessibleName(levelLabel->text());
+    levelLabel->setToolTip(levelLabel->text() + tr(": ") + resetLevelAction->does());
 
     evalButton = addButton("btnEval",
                            //: A button caption of at most 39 pixels: writes the scores.
@@ -164,6 +176,35 @@ void MainWindow::createControls() {
     HideFromScreenReaders(lowerRule);
     // Unseen: where the announcements for a screen reader appear.
     announcer = new Announcer(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+QString MainWindow::MoreCommandsTip() {
+    return tr("The right mouse button shows every command, F1 the rules and keys.");
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    showCommandMenu(new QMenu(this), event->globalPos());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A disabled control takes no right click, and Qt passes it on to nobody.
+    if (event->type() == QEvent::ContextMenu && watched->isWidgetType() &&
+        !static_cast<QWidget*>(watched)->isEnabled()) {
+        showCommandMenu(new QMenu(this), static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showCommandMenu(QMenu* menu, QPoint at) {
+    menu->setObjectName(QStringLiteral("commands"));
+    menu->setAccessibleName(tr("Commands"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setPalette(palette());
+    AddCommands(*menu, commandActions);
+    menu->popup(at);
 }
 
 // The window follows the session: the log's lines, the sound of a win, the options' controls

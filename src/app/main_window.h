@@ -42,12 +42,14 @@
 class Announcer;
 class BoardView;
 class CommandAction;
+enum class CommandGroup;
 class Narrator;
 class ClickableLabel;
 class LevelBox;
 class LogPanel;
 class QCheckBox;
 class QFrame;
+class QMenu;
 class QPushButton;
 
 // The window: it creates the controls at their places and the actions of its commands,
@@ -71,14 +73,25 @@ public:
     const QList<CommandAction*>& commands() const { return commandActions; }
     const std::array<CommandAction*, CellCount>& cellCommands() const { return cellActions; }
 
+protected:
+    // A right click anywhere shows the menu of every command.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A right click on a disabled control shows that menu too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // What the tooltips of the board and the log add: where the other commands are.
+    static QString MoreCommandsTip();
+    // Shows `menu` at `at` with every command after what it holds: a control's own entries, or
+    // nothing.
+    void showCommandMenu(QMenu* menu, QPoint at);
     // The actions of every command, with their keys (actions.cpp).
     void createActions();
-    CommandAction* addCommand(const char* name, const QString& text, const QString& keys,
-                              const QString& does, std::optional<GameSession::Command> rule,
-                              std::function<void()> run);
-    CommandAction* addOption(const char* name, GameSession::Option option, const QString& keys,
-                             const QString& does);
+    CommandAction* addCommand(const char* name, CommandGroup group, const QString& text,
+                              const QString& keys, const QString& does,
+                              std::optional<GameSession::Command> rule, std::function<void()> run);
+    CommandAction* addOption(const char* name, CommandGroup group, GameSession::Option option,
+                             const QString& keys, const QString& does);
     // Ctrl+C: the log's selection, or else the game as text, to the clipboard.
     void copy();
     // F1: the rules and every key.

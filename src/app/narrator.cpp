@@ -5,8 +5,9 @@
 
 namespace {
 
-QString OnOff(bool on) {
-    return on ? Narrator::tr("on") : Narrator::tr("off");
+// An option's new state: "Expert Mode on.".
+QString OptionSentence(const QString& option, bool on) {
+    return on ? Narrator::tr("%1 on.").arg(option) : Narrator::tr("%1 off.").arg(option);
 }
 
 QString MoveSentence(const PlayedMove& move) {
@@ -145,7 +146,7 @@ void Narrator::flush() {
     const bool levelAlone = options == QList<Option>{Option::Level};
     for (const Option option : options) {
         if (option != Option::Level)
-            parts << tr("%1 %2.").arg(GameSession::OptionName(option), OnOff(session.isOn(option)));
+            parts << OptionSentence(GameSession::OptionName(option), session.isOn(option));
         else if (!levelAlone)
             parts << tr("Level %1.").arg(state.Level);
     }
