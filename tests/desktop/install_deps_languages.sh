@@ -8,9 +8,14 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 install_deps="$1/scripts/install-deps"
 
-# A German locale of the test's own, for a desktop whose LANG is German.
-localedef -i de_DE -f UTF-8 "$work/de_DE.UTF-8" 2>"$work/localedef.log" ||
-  fail "could not compile the locale de_DE.UTF-8"
+# Locales of the test's own: an English desktop's, under which LANGUAGE chooses the language of
+# the messages (a C locale ignores it, and so does C.UTF-8 from glibc 2.41 on), and a German
+# desktop's.
+for locale in en_US de_DE; do
+  localedef -i $locale -f UTF-8 "$work/$locale.UTF-8" 2>"$work/localedef.log" ||
+    fail "could not compile the locale $locale.UTF-8"
+done
+export LOCPATH=$work
 
 # The run in a language: its output and status on one line each.
 run_in() {
@@ -20,15 +25,14 @@ run_in() {
   printf '%s\nstatus %s\n' "$output" "$status"
 }
 
-english=$(run_in LANG=C.UTF-8)
+english=$(run_in LANG=en_US.UTF-8)
 [[ $english == *"status 0" ]] || fail "in English: $english"
 # The fault needs apt's translations: without them this test would prove nothing.
-german_policy=$(env -u LC_ALL LANG=C.UTF-8 LANGUAGE=de apt-cache policy apt)
+german_policy=$(env -u LC_ALL -u LANGUAGE LANG=de_DE.UTF-8 apt-cache policy apt)
 [[ $german_policy != *"Candidate:"* ]] || fail "apt speaks no German here: $german_policy"
 
-for desktop in LANGUAGE=de LANGUAGE=fr LANGUAGE=es "LOCPATH=$work LANG=de_DE.UTF-8"; do
-  # shellcheck disable=SC2086 # each desktop is its words
-  said=$(run_in LANG=C.UTF-8 $desktop)
+for desktop in LANGUAGE=de LANGUAGE=fr LANGUAGE=es LANG=de_DE.UTF-8; do
+  said=$(run_in LANG=en_US.UTF-8 "$desktop")
   [ "$said" = "$english" ] || fail "with $desktop install-deps said: $said (in English: $english)"
 done
 echo "install-deps comes to the same packages in German, French and Spanish as in English"
