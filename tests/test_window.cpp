@@ -967,7 +967,7 @@ void TestWindow::keys() {
         QVERIFY(help && help->isVisible());
         QVERIFY(help->findChild<QListWidget*>()->count() > 30);
         QTest::keyClick(help, Qt::Key_Escape);
-        QTRY_VERIFY(!help);
+        QTRY_VERIFY(!help->isVisible());
     } else if (effect == "closes") {
         QVERIFY(!win.w.isVisible());
     } else {
@@ -1273,6 +1273,7 @@ namespace {
 QMenu* RightClick(QWidget* control, QPoint at = {4, 4}) {
     // What the window system makes of a right click: a context menu event for the control under
     // the pointer, which goes on to the control's parents while none takes it.
+    QCoreApplication::processEvents(); // a menu closed before is gone from the screen
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
     QApplication::sendEvent(control, &click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -1383,14 +1384,14 @@ void TestWindow::rightClickShowsEveryCommand() {
     }
     QCOMPARE(commands.size() - owned, win.w.commands().size());
     menu->close();
-    QTRY_VERIFY(!menu);
+    QTRY_VERIFY(!menu->isVisible());
 
     // Chosen from the menu, Expert Mode comes on; then its entry is checked and the expert's
     // commands enabled, and Puzzle sets up a puzzle.
     menu = RightClick(target);
     QVERIFY(menu);
     Choose(menu, "The options", "Expert Mode");
-    QTRY_VERIFY(!menu);
+    QTRY_VERIFY(!menu->isVisible());
     QVERIFY(win.box("chkExpert")->isChecked());
     menu = RightClick(target);
     QVERIFY(menu);
@@ -1399,13 +1400,16 @@ void TestWindow::rightClickShowsEveryCommand() {
         if (entry->text() == "Puzzle" || entry->text() == "Hint") QVERIFY(entry->isEnabled());
     }
     Choose(menu, "Studying the solved game", "Puzzle");
-    QTRY_VERIFY(!menu);
+    QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(win.w.session().puzzlePlies(), std::optional<int>(3));
     menu = RightClick(target);
     QVERIFY(menu);
     Choose(menu, {}, "New");
-    QTRY_VERIFY(!menu);
+    QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(win.w.session().puzzlePlies(), std::nullopt);
+    // A menu stays until the next one opens, never longer.
+    RightClick(target);
+    QVERIFY(!menu);
 }
 
 // Qt gives a key that two actions claim to neither of them: each key has one owner.
@@ -1466,12 +1470,18 @@ void TestWindow::helpTellsTheRulesAndEveryKey() {
                                  [&](const QString& line) { return line.startsWith(opening); }),
                  qPrintable(opening));
     }
+    list->setCurrentRow(9);
     QTest::keyClick(list, Qt::Key_Escape);
-    QTRY_VERIFY(!help);
+    QTRY_VERIFY(!help->isVisible());
     // Back in the window, which the closed help makes active again, the keys play.
     QTRY_VERIFY(win.w.isActiveWindow());
     win.press(Qt::Key_5);
     QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
+    // F1 again opens the same help, on its first line.
+    win.press(Qt::Key_F1);
+    QCOMPARE(win.w.findChildren<QDialog*>().size(), 1);
+    QTRY_VERIFY(help->isVisible() && list->hasFocus());
+    QCOMPARE(list->currentRow(), 0);
 }
 
 namespace {
@@ -1669,7 +1679,6 @@ QImage HelpPicture(Window& win) {
     if (!help) return {};
     const QImage picture = help->grab().toImage();
     help->close();
-    if (!QTest::qWaitFor([&help] { return help.isNull(); })) return {};
     return picture;
 }
 

@@ -170,14 +170,15 @@ void MainWindow::copy() {
 }
 
 void MainWindow::showHelp() {
-    auto* help = new HelpDialog(KeyHelpOf(cellActions, commandActions), this);
-    help->setPalette(palette());
-    // Closed, the help gives the keys back to the window, which the desktop may not make active
-    // again on its own.
-    connect(help, &QDialog::finished, this, [this] {
-        activateWindow();
-        raise();
-    });
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->open();
+    if (!help) {
+        help = new HelpDialog(KeyHelpOf(cellActions, commandActions), this);
+        help->setPalette(palette());
+        // Closed, the help gives the keys back to the window, which the desktop may not make
+        // active again on its own.
+        connect(help, &QDialog::finished, this, [this] {
+            activateWindow();
+            raise();
+        });
+    }
+    help->showFromTheTop();
 }

@@ -29,7 +29,7 @@ QStringList HelpDialog::Rules() {
 HelpDialog::HelpDialog(const QList<KeyGroupHelp>& keys, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Help"));
-    auto* list = new QListWidget(this);
+    auto* list = lines = new QListWidget(this);
     list->setObjectName(QStringLiteral("helpLines"));
     list->setAccessibleName(tr("Help"));
     list->setWordWrap(true);
@@ -58,5 +58,12 @@ HelpDialog::HelpDialog(const QList<KeyGroupHelp>& keys, QWidget* parent) : QDial
     layout->addWidget(list);
     layout->addWidget(buttons);
     resize(560, 620);
-    list->setFocus();
+}
+
+void HelpDialog::showFromTheTop() {
+    // The list of a help opened anew starts on its first line by itself.
+    if (lines->currentRow() > 0) lines->setCurrentRow(0);
+    lines->scrollToTop();
+    lines->setFocus();
+    open();
 }

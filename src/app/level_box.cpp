@@ -56,5 +56,6 @@ void LevelBox::fixup(QString& text) const {
 }
 
 void LevelBox::contextMenuEvent(QContextMenuEvent* event) {
-    emit menuAsked(lineEdit()->createStandardContextMenu(), event->globalPos());
+    emit menuAsked(lineEdit()->createStandardContextMenu(), event->globalPos(),
+                   event->reason() == QContextMenuEvent::Keyboard);
 }

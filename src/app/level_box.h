@@ -21,7 +21,7 @@ public:
 
 signals:
     // A right click asks for a menu: `menu` holds the box's own entries (Copy, Paste, ...).
-    void menuAsked(QMenu* menu, QPoint at);
+    void menuAsked(QMenu* menu, QPoint at, bool byKeyboard);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

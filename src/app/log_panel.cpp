@@ -106,5 +106,6 @@ void LogPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void LogPanel::contextMenuEvent(QContextMenuEvent* event) {
-    emit menuAsked(createStandardContextMenu(event->pos()), event->globalPos());
+    emit menuAsked(createStandardContextMenu(event->pos()), event->globalPos(),
+                   event->reason() == QContextMenuEvent::Keyboard);
 }

@@ -28,7 +28,7 @@ public:
 signals:
     void doubleClicked();
     // A right click asks for a menu: `menu` holds the panel's own entries (Copy, Select All).
-    void menuAsked(QMenu* menu, QPoint at);
+    void menuAsked(QMenu* menu, QPoint at, bool byKeyboard);
 
 protected:
     // A double click with the left button empties the log.

@@ -185,26 +185,41 @@ QString MainWindow::MoreCommandsTip() {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    showCommandMenu(new QMenu(this), event->globalPos());
+    showCommandMenu(new QMenu(this), event->globalPos(),
+                    event->reason() == QContextMenuEvent::Keyboard);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A disabled control takes no right click, and Qt passes it on to nobody.
     if (event->type() == QEvent::ContextMenu && watched->isWidgetType() &&
         !static_cast<QWidget*>(watched)->isEnabled()) {
-        showCommandMenu(new QMenu(this), static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto* click = static_cast<QContextMenuEvent*>(event);
+        showCommandMenu(new QMenu(this), click->globalPos(),
+                        click->reason() == QContextMenuEvent::Keyboard);
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::showCommandMenu(QMenu* menu, QPoint at) {
+void MainWindow::showCommandMenu(QMenu* menu, QPoint at, bool byKeyboard) {
+    // The last menu stays until the next one is shown: a screen reader that saw it close still
+    // finds its objects, and so its way back to the window.
+    delete shownMenu;
+    shownMenu = menu;
     menu->setObjectName(QStringLiteral("commands"));
     menu->setAccessibleName(tr("Commands"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setPalette(palette());
     AddCommands(*menu, commandActions);
     menu->popup(at);
+    // Opened from the keyboard, the menu starts on its first entry, which a screen reader reads.
+    if (byKeyboard) {
+        for (QAction* entry : menu->actions()) {
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                menu->setActiveAction(entry);
+                break;
+            }
+        }
+    }
 }
 
 // The window follows the session: the log's lines, the sound of a win, the options' controls

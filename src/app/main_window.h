@@ -33,6 +33,7 @@
 
 #include "game_session.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -42,6 +43,7 @@
 class Announcer;
 class BoardView;
 class CommandAction;
+class HelpDialog;
 enum class CommandGroup;
 class Narrator;
 class ClickableLabel;
@@ -84,7 +86,7 @@ private:
     static QString MoreCommandsTip();
     // Shows `menu` at `at` with every command after what it holds: a control's own entries, or
     // nothing.
-    void showCommandMenu(QMenu* menu, QPoint at);
+    void showCommandMenu(QMenu* menu, QPoint at, bool byKeyboard);
     // The actions of every command, with their keys (actions.cpp).
     void createActions();
     CommandAction* addCommand(const char* name, CommandGroup group, const QString& text,
@@ -112,6 +114,8 @@ private:
     GameSession* game = nullptr;
     Narrator* narrator = nullptr;
     Announcer* announcer = nullptr;
+    HelpDialog* help = nullptr; // made at the first F1
+    QPointer<QMenu> shownMenu;  // the menu of commands shown last
     std::function<void()> beep;
     std::function<void(const QString&)> voice;
 

@@ -149,14 +149,15 @@ en)
   blue=Blue red=Red moved='%s coin %s to %s.' turn='%s to move, coin %s.' won='%s has won!'
   on='%s on.' off='%s off.' expert='Expert Mode' setup='Setup Mode' new_game='New game. Move 1, '
   held='%s %s coin %s' help=Help rules='The rules' first_rule='Blue and Red play on a board'
-  frame=frame dialog=dialog list_items='List with [0-9]+ items'
+  frame=frame dialog=dialog list_items='List with [0-9]+ items' first_command=New
+  second_command=Move
   ;;
 de)
   blue=Blau red=Rot moved='%s: Münze %s auf %s.' turn='%s am Zug, Münze %s.'
   won='%s hat gewonnen!' on='%s ein.' off='%s aus.' expert=Profimodus setup=Aufbaumodus
   new_game='Neue Partie. Zug 1, ' held='%s Münze %s von %s' help=Hilfe rules='Die Regeln'
   first_rule='Blau und Rot spielen auf einem Brett'
-  frame=Rahmen dialog=Dialog list_items='[0-9]+'
+  frame=Rahmen dialog=Dialog list_items='[0-9]+' first_command=Neu second_command=Zug
   ;;
 *) fail "no sentences for the language $language" ;;
 esac
@@ -236,7 +237,7 @@ expect_spoken "$new_game_line"
 expect_spoken "$(answered a3)" 20
 
 # The help, read line by line: the list opens on the line that says how to read it, and Down
-# reads the rules' heading and the rules in turn; Escape goes back to the game.
+# reads the rules' heading and the rules in turn; Escape goes back to the game, and Orca says so.
 press F1
 expect_spoken "^$help $dialog"
 expect_spoken "$list_items"
@@ -246,6 +247,17 @@ press Down
 expect_spoken "^$first_rule"
 press Escape
 expect_spoken "^Morvanel $frame\\.?\$"
+
+# The menu of every command, from the keyboard's menu key: it opens on its first entry, Down
+# reads the next, and Escape goes back to the game, whose keys play again.
+press Menu
+expect_spoken "^$first_command\\.?\$"
+press Down
+expect_spoken "^$second_command\\.?\$"
+press Escape
+expect_spoken "^Morvanel $frame\\.?\$"
+press n
+expect_spoken "$new_game_line"
 
 # In another language Orca speaks with that language's voice, so the game's sentences are read
 # as German, not by an English voice.
