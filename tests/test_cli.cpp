@@ -17,9 +17,12 @@
 #include <QRegularExpression>
 
 #include <QTest>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <set>
 
@@ -448,6 +451,8 @@ private slots:
     void puzzleHelpNamesTheLengths();
     void lostOutputIsAnError_data();
     void lostOutputIsAnError();
+    void earlyReaderEndsTheRunQuietly_data();
+    void earlyReaderEndsTheRunQuietly();
     void benchSignature();
     void sameOutputOnEveryThreadCount_data();
     void sameOutputOnEveryThreadCount();
@@ -1019,6 +1024,59 @@ void TestCli::lostOutputIsAnError() {
     const QString reason = closed ? "Bad file descriptor" : "No space left on device";
     QVERIFY2(err.endsWith("morvanel-cli: cannot write the output: " + reason + "\n"),
              qPrintable(err));
+}
+
+void TestCli::earlyReaderEndsTheRunQuietly_data() {
+    QTest::addColumn<QString>("sigpipe"); // as the run inherits it
+    QTest::newRow("SIGPIPE as by default") << "default";
+    QTest::newRow("SIGPIPE ignored") << "ignored";
+    QTest::newRow("SIGPIPE blocked") << "blocked";
+}
+
+// A reader that takes one byte of a long output and stops ends the run by SIGPIPE, without a
+// word, whatever the run inherits of SIGPIPE.
+void TestCli::earlyReaderEndsTheRunQuietly() {
+    QFETCH(QString, sigpipe);
+    // Some 390,000 bytes: far more than a pipe holds, so that the run is still writing.
+    std::vector<std::string> words = {MORVANEL_CLI, "puzzle", "--win-in", "1", "--count", "5000"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int out[2], err[2];
+    QVERIFY(pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    const bool ignored = sigpipe == "ignored", blocked = sigpipe == "blocked";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec.
+        signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+        sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    QVERIFY(pid > 0);
+    close(out[1]);
+    close(err[1]);
+    char first = 0;
+    QCOMPARE(read(out[0], &first, 1), ssize_t(1));
+    close(out[0]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t got; (got = read(err[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    close(err[0]);
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QCOMPARE(first, 'g');
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE,
+             qPrintable(WIFEXITED(status) ? QString("exit status %1").arg(WEXITSTATUS(status))
+                                          : QString("signal %1").arg(WTERMSIG(status))));
+    QVERIFY2(said.isEmpty(), said.constData());
 }
 
 // The node total of the benchmark is the engine's signature: a change to the engine that moves
