@@ -127,7 +127,11 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "puzzle",
                                         "--win-in=4",
                                         "--win-in=43",
-                                        "--count=99999"};
+                                        "--count=99999",
+                                        "B2 A3",
+                                        "A3 B3 C3 a2 B2 c2",
+                                        "--moves=B2 b2",
+                                        "morvanel/1 FREE moves A2 B2 C1"};
     std::vector<std::string> args;
     const int count = random.Below(8);
     for (int i = 0; i < count; ++i) {
@@ -138,8 +142,11 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
             args.push_back(bytes);
         } else if (random.Below(4) == 0) {
             std::string cells;
-            for (int n = random.Below(9); n > 0; --n)
-                cells += CellName(random.Below(CellCount)) + (random.Below(6) ? " " : "  ");
+            for (int n = random.Below(9); n > 0; --n) {
+                std::string cell = CellName(random.Below(CellCount));
+                if (random.Below(4) == 0) cell[0] = char(cell[0] - 'a' + 'A');
+                cells += cell + (random.Below(6) ? " " : "  ");
+            }
             args.push_back(cells);
         } else {
             args.push_back(words[random.Below(std::size(words))]);
@@ -153,10 +160,10 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
 
 // The long options and whether each takes a value, as the usage lines give them.
 const std::pair<std::string, bool> LongOptionNames[] = {
-    {"help", false},    {"version", false}, {"ordered", false}, {"level", true},  {"play", false},
-    {"best", false},    {"log", false},     {"start", true},    {"moves", true},  {"seed", true},
-    {"summary", false}, {"game", true},     {"line", false},    {"win-in", true}, {"count", true},
-    {"threads", true},
+    {"help", false}, {"version", false}, {"ordered", false}, {"level", true},
+    {"play", false}, {"best", false},    {"log", false},     {"start", true},
+    {"moves", true}, {"seed", true},     {"summary", false}, {"game", true},
+    {"line", false}, {"win-in", true},   {"count", true},    {"threads", true},
 };
 
 // The options of each command, as the usage lines give them.
@@ -199,6 +206,34 @@ std::string SpelledOption(const std::string& arg) {
     return !name.empty() && options.size() == 1 ? options[0] : "";
 }
 
+// Which arguments are read as options: neither the value of an option before them, nor the
+// command, nor any argument after the command's options end.
+std::vector<bool> OptionArguments(const std::vector<std::string>& args) {
+    std::vector<bool> option(args.size());
+    bool afterCommand = false;
+    for (size_t at = 0; at < args.size(); ++at) {
+        const std::string& arg = args[at];
+        if (arg == "--" || arg.size() < 2 || arg[0] != '-') {
+            if (afterCommand) break;
+            afterCommand = true;
+            if (arg == "--") ++at; // past the command that follows
+            continue;
+        }
+        option[at] = true;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos &&
+            TakesValue(SpelledOption(arg)))
+            ++at;
+    }
+    return option;
+}
+
+// The word in ASCII lower case, as the analyser reads a cell.
+std::string Lower(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return word;
+}
+
 // Whether `text` is written in decimal digits alone and its value lies in lowest..highest.
 bool IsWholeNumberIn(const std::string& text, uint64_t lowest, uint64_t highest) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -239,10 +274,12 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     for (const std::string& arg : args)
         if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos)
             values.push_back(arg.substr(arg.find('=') + 1));
+    const std::vector<bool> isOption = OptionArguments(args);
     const auto spelled = [&](const std::string& option) {
-        return int(std::count_if(args.begin(), args.end(), [&](const std::string& arg) {
-            return SpelledOption(arg) == option;
-        }));
+        int count = 0;
+        for (size_t at = 0; at < args.size(); ++at)
+            count += isOption[at] && SpelledOption(args[at]) == option;
+        return count;
     };
     const auto isCommand = [](const std::string& word) {
         return word == "analyse" || word == "analyze" || word == "solve" || word == "review" ||
@@ -253,10 +290,10 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
             return arg == command || (command == "analyse" && arg == "analyze");
         });
     };
-    const auto hasWordAt = [&](const std::string& word, size_t at) {
+    const auto hasCellAt = [&](const std::string& cell, size_t at) {
         for (const std::string& value : values) {
             const std::vector<std::string> words = WordsOf(value);
-            if (at < words.size() && words[at] == word) return true;
+            if (at < words.size() && Lower(words[at]) == cell) return true;
         }
         return false;
     };
@@ -388,12 +425,13 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         bool found = false;
         for (const std::string& value : values)
             for (const std::string& word : WordsOf(value))
-                found |= Quoted(word) == m[1] && CellFromName(word) < 0;
+                found |= Quoted(word) == m[1] && CellFromName(Lower(word)) < 0;
         if (!found || spelled("start") < 1) return "quotes no unknown cell that is given";
     } else if (is("the start needs six different cells")) {
         bool found = false;
         for (const std::string& value : values) {
             std::vector<std::string> words = WordsOf(value);
+            std::transform(words.begin(), words.end(), words.begin(), Lower);
             std::sort(words.begin(), words.end());
             found |= std::adjacent_find(words.begin(), words.end()) != words.end();
         }
@@ -405,12 +443,13 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         for (const std::string& value : values) {
             const std::vector<std::string> words = WordsOf(value);
             const size_t at = std::stoul(m[1]) - 1;
-            found |= at < words.size() && Quoted(words[at]) == m[2] && CellFromName(words[at]) < 0;
+            found |= at < words.size() && Quoted(words[at]) == m[2] &&
+                     CellFromName(Lower(words[at])) < 0;
         }
         if (!found || spelled("moves") < 1) return "no such move is given";
     } else if (is("move (\\d+) \\((\\w+)\\) (comes after the game was won|is on an "
                   "occupied cell)")) {
-        if (!hasWordAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
+        if (!hasCellAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
             return "no such move is given";
     } else if (is("the game is already won by (Blue|Red); there is nothing to analyse")) {
         if (spelled("moves") + spelled("game") < 1 || commandGiven("review"))
@@ -625,6 +664,8 @@ void TestCli::sameRequestInEveryForm_data() {
         << QStringList{"analyse", "--lev=5", "--mo", "b2 a1"};
     QTest::newRow("options in another order")
         << QStringList{"analyse", "--moves", "b2 a1", "--level", "5"};
+    QTest::newRow("cells in upper case")
+        << QStringList{"analyse", "--level", "5", "--moves", "B2 A1"};
 }
 
 void TestCli::sameRequestInEveryForm() {
@@ -830,6 +871,10 @@ void TestCli::gameTextGivesTheSamePosition_data() {
     QTest::newRow("a text in any case and spacing")
         << QStringList{"solve", "--line", "--game", " MORVANEL/1\tOrdered  Moves B2 a3 \n"}
         << QStringList{"solve", "--line", "--ordered", "--moves", "b2 a3"};
+    QTest::newRow("a start and moves in upper case")
+        << QStringList{"solve", "--line", "--game",
+                       "morvanel/1 free start a3 b3 c3 a2 b2 c2 moves b1"}
+        << QStringList{"solve", "--line", "--start", "A3 B3 c3 A2 B2 c2", "--moves", "B1"};
     QTest::newRow("review up to the position shown")
         << QStringList{"review", "--game",
                        "morvanel/1 ordered start a3 a1 c1 c2 b3 c3 moves b2 b1 a3 a2 c2 a1 at 4"}
@@ -1145,6 +1190,14 @@ void TestCli::badInput_data() {
     QTest::newRow("seed missing") << QStringList{"analyse", "--play", "--seed"} << "missing value";
     QTest::newRow("moves missing") << QStringList{"analyse", "--moves"} << "missing value";
     QTest::newRow("unknown cell in moves") << QStringList{"analyse", "--moves", "a3 d4"} << "'d4'";
+    QTest::newRow("an unknown cell in upper case is quoted as written")
+        << QStringList{"analyse", "--moves", "B2 D4"} << "move 2 ('D4') is not a cell";
+    QTest::newRow("an occupied cell in upper case is named as a cell")
+        << QStringList{"solve", "--moves", "b2 B2"} << "move 2 (b2) is on an occupied cell";
+    QTest::newRow("a start with a cell twice in two cases")
+        << QStringList{"review", "--start", "a3 b3 c3 a2 b2 A3"} << "six different cells";
+    QTest::newRow("a start with an unknown cell in upper case")
+        << QStringList{"analyse", "--start", "A3 B3 C3 A2 B2 C0"} << "'C0' in the start";
     QTest::newRow("occupied target") << QStringList{"analyse", "--moves", "a3 a3"} << "occupied";
     QTest::newRow("a coin onto its own cell")
         << QStringList{"analyse", "--moves", "a3 b3 c3 a2 b2 c2 a3"} << "occupied";

@@ -42,8 +42,9 @@ const char* const PositionHelp =
     "                 ordered start a3 b3 c3 a2 b2 c2 moves b1 c1 at 2', the rule\n"
     "                 set, the start if any, the moves, and with 'at N' the\n"
     "                 position where move N is next instead of the game's end\n"
-    "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1. A value\n"
-    "follows its option after a space or an equals sign: --level 5, --level=5.\n";
+    "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1, in either\n"
+    "case: B2 is b2. A value follows its option after a space or an equals sign:\n"
+    "--level 5, --level=5.\n";
 
 const std::string AnalyseHelp =
     std::string("usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
@@ -123,11 +124,18 @@ const char* const BenchHelp =
 // The most threads an analysis may be asked for.
 constexpr int MaxThreads = 256;
 
-std::vector<std::string> Words(const std::string& text) {
+// The words of a list of cells, split at white space: a word that names a cell in any case is
+// written as the cell's name ("B2" is b2), any other as given, so that a refusal quotes it as
+// it was written.
+std::vector<std::string> CellWords(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    for (std::string word; in >> word;) {
+        std::string lower = word;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        words.push_back(CellFromName(lower) >= 0 ? lower : word);
+    }
     return words;
 }
 
@@ -439,8 +447,8 @@ std::optional<GameState> BuildPosition(const CliRequest& request, std::string& e
     } else {
         GameDescription game;
         game.ordered = request.ordered;
-        if (request.start) game.start = Words(*request.start);
-        if (request.moves) game.moves = Words(*request.moves);
+        if (request.start) game.start = CellWords(*request.start);
+        if (request.moves) game.moves = CellWords(*request.moves);
         state = BuildGame(game, StartUpState(), error);
     }
     if (state && state->GameOver && request.command != CliRequest::Command::Review) {
