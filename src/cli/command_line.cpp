@@ -238,13 +238,38 @@ std::optional<CliRequest::Command> CommandOf(const std::string& word) {
     return std::nullopt;
 }
 
-// What getopt_long could not take of a long option: one it does not know, the start of several,
-// or a flag given a value.
-std::string LongOptionFault(const std::string& written) {
+// The long options that a command's arguments may name or abbreviate: its own, --help and
+// --version; before a command, every option.
+std::vector<option> OptionsOf(CliRequest::Command command) {
+    std::vector<option> options;
+    for (const option& o : LongOptions)
+        if (!o.name || o.val == 'h' || o.val == 'V' || command == CliRequest::Command::None ||
+            Takes(command, o.val))
+            options.push_back(o);
+    return options;
+}
+
+// The option outside `options` that a long option such as "--line" or "--count=3" names by its
+// whole name, or nothing.
+const option* OtherOption(const std::string& written, const std::vector<option>& options) {
+    if (written.rfind("--", 0) != 0) return nullptr;
+    const std::string name = written.substr(2, written.find('=') - 2);
+    for (const option& o : LongOptions)
+        if (o.name && name == o.name)
+            return std::none_of(options.begin(), options.end(),
+                                [&](const option& own) { return own.val == o.val; })
+                       ? &o
+                       : nullptr;
+    return nullptr;
+}
+
+// What getopt_long could not take of a long option among `options`: one it does not know, the
+// start of several, or a flag given a value.
+std::string LongOptionFault(const std::string& written, const std::vector<option>& options) {
     const size_t equals = written.find('=');
     const std::string name = written.substr(2, equals == std::string::npos ? equals : equals - 2);
     std::vector<const option*> starting;
-    for (const option& o : LongOptions) {
+    for (const option& o : options) {
         if (!o.name || name.empty() || std::string(o.name).rfind(name, 0) != 0) continue;
         if (name == o.name) {
             starting = {&o};
@@ -264,11 +289,14 @@ std::string LongOptionFault(const std::string& written) {
 }
 
 // Reads one command's options (or, for Command::None, the options before any command) from
-// `argv`, whose first entry is the command's name. Returns where the options end.
+// `argv`, whose first entry is the command's name: an abbreviation names one of the command's
+// own options, an option of another command only by its whole name. Returns where the options
+// end.
 int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& fault) {
     const auto note = [&fault](const std::string& text) {
         if (fault.empty()) fault = text;
     };
+    const std::vector<option> options = OptionsOf(request.command);
     bool seen[OptionEnd] = {};
     opterr = 0;
     optind = 0; // start afresh, as getopt_long keeps its place between calls
@@ -277,25 +305,31 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
         // The argument the next option comes from: getopt_long moves optind past a group of short
         // options only as it reads the group's last letter, and past a long option at once.
         const int at = std::max(optind, 1);
-        const int id = getopt_long(argc, argv.data(), ShortOptions, LongOptions, nullptr);
+        const int id = getopt_long(argc, argv.data(), ShortOptions, options.data(), nullptr);
         if (id == -1) break;
         const std::string written = argv[size_t(at)];
+        const option* other = id == '?' ? OtherOption(written, options) : nullptr;
         if (id == 'h') {
             request.help = true;
         } else if (id == 'V') {
             request.version = true;
         } else if (id == ':') {
             note("missing value after " + written);
+        } else if (other) {
+            // An option of another command: its value, if it takes one, goes with it.
+            note(std::string("option --") + other->name + " means nothing for " +
+                 CommandName(request.command));
+            if (other->has_arg == required_argument && written.find('=') == std::string::npos &&
+                optind < argc)
+                ++optind;
         } else if (id == '?') {
             // A long option that getopt_long refused, or a short one that is not -h or -V.
-            note(written.rfind("--", 0) == 0 ? LongOptionFault(written)
+            note(written.rfind("--", 0) == 0 ? LongOptionFault(written, options)
                                              : "unknown option " + Quoted({'-', char(optopt)}));
         } else if (seen[id]) {
             note("option " + OptionName(id) + " is given more than once");
         } else if (request.command == CliRequest::Command::None) {
             note("option " + OptionName(id) + " comes before a command");
-        } else if (!Takes(request.command, id)) {
-            note("option " + OptionName(id) + " means nothing for " + CommandName(request.command));
         } else {
             seen[id] = true;
             const std::string value = optarg ? optarg : "";
