@@ -289,10 +289,10 @@ void HoldStandardOutput() {
 // word, whether the run inherits SIGPIPE ignored, blocked or neither.
 void EndOnABrokenPipe() {
     std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
 }
 
 } // namespace
