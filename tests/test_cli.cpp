@@ -17,9 +17,12 @@
 #include <QRegularExpression>
 
 #include <QTest>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <set>
 
@@ -124,8 +127,34 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
                                         "puzzle",
                                         "--win-in=4",
                                         "--win-in=43",
-                                        "--count=99999"};
+                                        "--count=99999",
+                                        "--l",
+                                        "--l=3",
+                                        "--li",
+                                        "--lin",
+                                        "--su",
+                                        "--co=2",
+                                        "--s=3",
+                                        "B2 A3",
+                                        "A3 B3 C3 a2 B2 c2",
+                                        "--moves=B2 b2",
+                                        "morvanel/1 FREE moves A2 B2 C1"};
+    // Words of any length that a refusal may quote: letters, after an option's name, or after
+    // cells or a game's first words.
+    static const char* const heads[] = {"",
+                                        "--",
+                                        "--moves=",
+                                        "--start=",
+                                        "--game=",
+                                        "b2 a3 ",
+                                        "--level=",
+                                        "--win-in=",
+                                        "morvanel/1 free moves b2 ",
+                                        "morvanel/1 ordered start "};
+    static const char* const commands[] = {"analyse", "analyze", "solve", "review", "puzzle"};
     std::vector<std::string> args;
+    // A third of the lists begin with a command, so that more of them reach its position.
+    if (random.Below(3) == 0) args.push_back(commands[random.Below(std::size(commands))]);
     const int count = random.Below(8);
     for (int i = 0; i < count; ++i) {
         if (random.Below(5) == 0) {
@@ -133,10 +162,18 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
             for (char& c : bytes)
                 c = char(1 + random.Below(255));
             args.push_back(bytes);
+        } else if (random.Below(10) == 0) {
+            std::string word = heads[random.Below(std::size(heads))];
+            for (int n = 20 + random.Below(80); n > 0; --n)
+                word += char((random.Below(2) ? 'a' : 'A') + random.Below(26));
+            args.push_back(word);
         } else if (random.Below(4) == 0) {
             std::string cells;
-            for (int n = random.Below(9); n > 0; --n)
-                cells += CellName(random.Below(CellCount)) + (random.Below(6) ? " " : "  ");
+            for (int n = random.Below(9); n > 0; --n) {
+                std::string cell = CellName(random.Below(CellCount));
+                if (random.Below(4) == 0) cell[0] = char(cell[0] - 'a' + 'A');
+                cells += cell + (random.Below(6) ? " " : "  ");
+            }
             args.push_back(cells);
         } else {
             args.push_back(words[random.Below(std::size(words))]);
@@ -150,10 +187,10 @@ std::vector<std::string> RandomArguments(SeededRandom& random) {
 
 // The long options and whether each takes a value, as the usage lines give them.
 const std::pair<std::string, bool> LongOptionNames[] = {
-    {"help", false},    {"version", false}, {"ordered", false}, {"level", true},  {"play", false},
-    {"best", false},    {"log", false},     {"start", true},    {"moves", true},  {"seed", true},
-    {"summary", false}, {"game", true},     {"line", false},    {"win-in", true}, {"count", true},
-    {"threads", true},
+    {"help", false}, {"version", false}, {"ordered", false}, {"level", true},
+    {"play", false}, {"best", false},    {"log", false},     {"start", true},
+    {"moves", true}, {"seed", true},     {"summary", false}, {"game", true},
+    {"line", false}, {"win-in", true},   {"count", true},    {"threads", true},
 };
 
 // The options of each command, as the usage lines give them.
@@ -168,12 +205,20 @@ bool CommandTakes(const std::string& command, const std::string& option) {
     return options.at(command == "analyze" ? "analyse" : command).count(option) > 0;
 }
 
-// The long options whose names begin with `name`; an exact name stands alone.
-std::vector<std::string> OptionsStartingWith(const std::string& name) {
+// Whether `option` is one that `command` ("" before a command: every option) reads as its own.
+bool OwnOption(const std::string& command, const std::string& option) {
+    return command.empty() || option == "help" || option == "version" ||
+           CommandTakes(command, option);
+}
+
+// The long options that `name` may stand for after `command` ("" before a command): the exact
+// name of any option stands alone, a shorter one for the command's own options that begin with
+// it.
+std::vector<std::string> OptionsStartingWith(const std::string& name, const std::string& command) {
     std::vector<std::string> found;
     for (const auto& [option, takesValue] : LongOptionNames) {
         if (option == name) return {option};
-        if (option.rfind(name, 0) == 0) found.push_back(option);
+        if (OwnOption(command, option) && option.rfind(name, 0) == 0) found.push_back(option);
     }
     return found;
 }
@@ -189,11 +234,53 @@ std::string LongName(const std::string& arg) {
     return arg.rfind("--", 0) == 0 ? arg.substr(2, arg.find('=') - 2) : "";
 }
 
-// The one long option that an argument such as "--lev=5" spells, "level", or "".
-std::string SpelledOption(const std::string& arg) {
+// The one long option that an argument such as "--lev=5" spells after `command` ("" before a
+// command), "level", or "".
+std::string SpelledOption(const std::string& arg, const std::string& command) {
     const std::string name = LongName(arg);
-    const std::vector<std::string> options = OptionsStartingWith(name);
+    const std::vector<std::string> options = OptionsStartingWith(name, command);
     return !name.empty() && options.size() == 1 ? options[0] : "";
+}
+
+bool IsCommand(const std::string& word) {
+    return word == "analyse" || word == "analyze" || word == "solve" || word == "review" ||
+           word == "puzzle" || word == "bench";
+}
+
+// How the analyser reads a list of arguments: where the command word stands (args.size() when
+// there is none), and which arguments are options: neither the value of an option before them,
+// nor the command, nor any argument after the command's options end.
+struct Reading {
+    size_t command;
+    std::vector<bool> option;
+};
+
+Reading ReadArguments(const std::vector<std::string>& args) {
+    Reading reading{args.size(), std::vector<bool>(args.size())};
+    std::string command; // "" before a command
+    for (size_t at = 0; at < args.size(); ++at) {
+        const std::string& arg = args[at];
+        if (arg == "--" || arg.size() < 2 || arg[0] != '-') {
+            if (reading.command < args.size()) break;
+            reading.command = arg == "--" ? at + 1 : at;
+            if (reading.command < args.size() && IsCommand(args[reading.command]))
+                command = args[reading.command];
+            if (arg == "--") ++at; // past the command
+            continue;
+        }
+        reading.option[at] = true;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos &&
+            TakesValue(SpelledOption(arg, command)))
+            ++at;
+    }
+    return reading;
+}
+
+// The word in ASCII lower case, as the analyser reads a cell.
+std::string Lower(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return word;
 }
 
 // Whether `text` is written in decimal digits alone and its value lies in lowest..highest.
@@ -236,24 +323,29 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     for (const std::string& arg : args)
         if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos)
             values.push_back(arg.substr(arg.find('=') + 1));
+    // The command, and whose options each argument is read among: the command's after it, all
+    // before it.
+    const Reading reading = ReadArguments(args);
+    const size_t commandAt = reading.command;
+    const std::string command =
+        commandAt < args.size() && IsCommand(args[commandAt]) ? args[commandAt] : "";
+    const auto contextOf = [&](size_t at) { return at > commandAt ? command : ""; };
+    const auto spelledIn = [&](const std::string& option, size_t from, size_t to) {
+        int count = 0;
+        for (size_t at = from; at < std::min(to, args.size()); ++at)
+            count += reading.option[at] && SpelledOption(args[at], contextOf(at)) == option;
+        return count;
+    };
     const auto spelled = [&](const std::string& option) {
-        return int(std::count_if(args.begin(), args.end(), [&](const std::string& arg) {
-            return SpelledOption(arg) == option;
-        }));
+        return spelledIn(option, 0, args.size());
     };
-    const auto isCommand = [](const std::string& word) {
-        return word == "analyse" || word == "analyze" || word == "solve" || word == "review" ||
-               word == "puzzle" || word == "bench";
+    const auto commandGiven = [&](const std::string& name) {
+        return command == name || (name == "analyse" && command == "analyze");
     };
-    const auto commandGiven = [&](const std::string& command) {
-        return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
-            return arg == command || (command == "analyse" && arg == "analyze");
-        });
-    };
-    const auto hasWordAt = [&](const std::string& word, size_t at) {
+    const auto hasCellAt = [&](const std::string& cell, size_t at) {
         for (const std::string& value : values) {
             const std::vector<std::string> words = WordsOf(value);
-            if (at < words.size() && words[at] == word) return true;
+            if (at < words.size() && Lower(words[at]) == cell) return true;
         }
         return false;
     };
@@ -271,15 +363,22 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     };
 
     if (is("missing value after (.*)")) {
-        if (args.empty() || m[1] != args.back() || !TakesValue(SpelledOption(m[1])) ||
-            args.back().find('=') != std::string::npos)
-            return "names no last option that wants a value";
+        const size_t last = args.size() - 1;
+        if (args.empty() || m[1] != args[last] || !reading.option[last])
+            return "names no last option";
+        const std::string option = SpelledOption(m[1], contextOf(last));
+        if (!TakesValue(option) || !OwnOption(contextOf(last), option) ||
+            args[last].find('=') != std::string::npos)
+            return "names no option of its command that wants a value";
     } else if (is("unknown option ('.*')")) {
         bool found = false;
-        for (const std::string& arg : args) {
+        for (size_t at = 0; at < args.size(); ++at) {
+            const std::string& arg = args[at];
+            if (!reading.option[at]) continue;
             if (arg.rfind("--", 0) == 0) {
                 const std::string name = LongName(arg);
-                if (Quoted(arg) == m[1] && (name.empty() || OptionsStartingWith(name).empty()))
+                if (Quoted(arg) == m[1] &&
+                    (name.empty() || OptionsStartingWith(name, contextOf(at)).empty()))
                     found = true;
             } else if (arg.size() > 1 && arg[0] == '-') {
                 for (const char letter : arg.substr(1))
@@ -290,9 +389,13 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         if (!found) return "quotes no unknown option of the arguments";
     } else if (is("ambiguous option ('--.*') \\((.*)\\)")) {
         bool found = false;
-        for (const std::string& arg : args) {
-            const std::vector<std::string> options = OptionsStartingWith(LongName(arg));
-            if (Quoted(arg) != m[1] || LongName(arg).empty() || options.size() < 2) continue;
+        for (size_t at = 0; at < args.size(); ++at) {
+            const std::string& arg = args[at];
+            const std::vector<std::string> options =
+                OptionsStartingWith(LongName(arg), contextOf(at));
+            if (!reading.option[at] || Quoted(arg) != m[1] || LongName(arg).empty() ||
+                options.size() < 2)
+                continue;
             std::string choices;
             for (const std::string& option : options)
                 choices += (choices.empty() ? "--" : ", --") + option;
@@ -302,19 +405,21 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
     } else if (is("option --([\\w-]+) is given more than once")) {
         if (spelled(m[1]) < 2) return "the option is not given twice";
     } else if (is("option --([\\w-]+) comes before a command")) {
-        if (spelled(m[1]) < 1) return "the option is not given";
+        if (spelledIn(m[1], 0, commandAt) < 1) return "the option is not given before a command";
     } else if (is("option --([\\w-]+) means nothing for (\\w+)")) {
-        if (spelled(m[1]) < 1 || !commandGiven(m[2]) || CommandTakes(m[2], m[1]))
+        if (spelledIn(m[1], commandAt + 1, args.size()) < 1 || !commandGiven(m[2]) ||
+            CommandTakes(m[2], m[1]))
             return "the command takes the option, or one of them is not given";
     } else if (is("option --(\\w+) takes no value")) {
         bool found = false;
-        for (const std::string& arg : args)
-            found |= SpelledOption(arg) == m[1] && arg.find('=') != std::string::npos;
-        if (!found || TakesValue(m[1])) return "no flag is given a value";
+        for (size_t at = 0; at < args.size(); ++at)
+            found |= reading.option[at] && SpelledOption(args[at], contextOf(at)) == m[1] &&
+                     OwnOption(contextOf(at), m[1]) && args[at].find('=') != std::string::npos;
+        if (!found || TakesValue(m[1])) return "no flag of the command is given a value";
     } else if (is("unknown command ('.*')")) {
         bool found = false;
         for (const std::string& arg : args)
-            found |= Quoted(arg) == m[1] && !isCommand(arg);
+            found |= Quoted(arg) == m[1] && !IsCommand(arg);
         if (!found) return "quotes no argument that is not a command";
     } else if (is("unexpected argument ('.*') after (\\w+)")) {
         bool found = false;
@@ -323,7 +428,7 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         if (!found || !commandGiven(m[2])) return "quotes no argument after a command";
     } else if (is("missing command \\(analyse, solve, review, puzzle, bench, --help or "
                   "--version\\)")) {
-        if (std::any_of(args.begin(), args.end(), isCommand)) return "a command is given";
+        if (std::any_of(args.begin(), args.end(), IsCommand)) return "a command is given";
     } else if (is("option --(best|seed) counts only with --play")) {
         if (spelled(m[1]) < 1 || spelled("play") > 0) return "the option is not given alone";
     } else if (is("option --summary takes no position: leave out --start, --moves and --game")) {
@@ -385,12 +490,13 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         bool found = false;
         for (const std::string& value : values)
             for (const std::string& word : WordsOf(value))
-                found |= Quoted(word) == m[1] && CellFromName(word) < 0;
+                found |= Quoted(word) == m[1] && CellFromName(Lower(word)) < 0;
         if (!found || spelled("start") < 1) return "quotes no unknown cell that is given";
     } else if (is("the start needs six different cells")) {
         bool found = false;
         for (const std::string& value : values) {
             std::vector<std::string> words = WordsOf(value);
+            std::transform(words.begin(), words.end(), words.begin(), Lower);
             std::sort(words.begin(), words.end());
             found |= std::adjacent_find(words.begin(), words.end()) != words.end();
         }
@@ -402,12 +508,13 @@ std::string RefusalFault(const std::vector<std::string>& args, const std::string
         for (const std::string& value : values) {
             const std::vector<std::string> words = WordsOf(value);
             const size_t at = std::stoul(m[1]) - 1;
-            found |= at < words.size() && Quoted(words[at]) == m[2] && CellFromName(words[at]) < 0;
+            found |= at < words.size() && Quoted(words[at]) == m[2] &&
+                     CellFromName(Lower(words[at])) < 0;
         }
         if (!found || spelled("moves") < 1) return "no such move is given";
     } else if (is("move (\\d+) \\((\\w+)\\) (comes after the game was won|is on an "
                   "occupied cell)")) {
-        if (!hasWordAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
+        if (!hasCellAt(m[2], std::stoul(m[1]) - 1) || spelled("moves") < 1)
             return "no such move is given";
     } else if (is("the game is already won by (Blue|Red); there is nothing to analyse")) {
         if (spelled("moves") + spelled("game") < 1 || commandGiven("review"))
@@ -433,6 +540,8 @@ private slots:
     void helpEverywhere();
     void sameRequestInEveryForm_data();
     void sameRequestInEveryForm();
+    void abbreviationsOfTheCommandsOwnOptions_data();
+    void abbreviationsOfTheCommandsOwnOptions();
     void solvePrintsTheVerdicts();
     void solveSummary_data();
     void solveSummary();
@@ -448,6 +557,8 @@ private slots:
     void puzzleHelpNamesTheLengths();
     void lostOutputIsAnError_data();
     void lostOutputIsAnError();
+    void earlyReaderEndsTheRunQuietly_data();
+    void earlyReaderEndsTheRunQuietly();
     void benchSignature();
     void sameOutputOnEveryThreadCount_data();
     void sameOutputOnEveryThreadCount();
@@ -620,6 +731,8 @@ void TestCli::sameRequestInEveryForm_data() {
         << QStringList{"analyse", "--lev=5", "--mo", "b2 a1"};
     QTest::newRow("options in another order")
         << QStringList{"analyse", "--moves", "b2 a1", "--level", "5"};
+    QTest::newRow("cells in upper case")
+        << QStringList{"analyse", "--level", "5", "--moves", "B2 A1"};
 }
 
 void TestCli::sameRequestInEveryForm() {
@@ -630,6 +743,32 @@ void TestCli::sameRequestInEveryForm() {
     QCOMPARE(run.out, plain.out);
     QVERIFY(run.out.contains("pass 5 nodes "));
     QVERIFY(run.out.contains("cell b2 score -101\n"));
+}
+
+// An abbreviation is read among the options of its command alone, so that it may name an option
+// whose first letters another command's options share.
+void TestCli::abbreviationsOfTheCommandsOwnOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("same"); // with the whole names
+    QTest::newRow("solve: --l is --line") << QStringList{"solve", "--l", "--mo", "b2 a3"}
+                                          << QStringList{"solve", "--line", "--moves", "b2 a3"};
+    QTest::newRow("review: --s is --start")
+        << QStringList{"review", "--s", "a3 a1 c1 c2 b3 c3", "--m=b2 b1 a3"}
+        << QStringList{"review", "--start", "a3 a1 c1 c2 b3 c3", "--moves", "b2 b1 a3"};
+    QTest::newRow("puzzle: --s is --seed, --c --count")
+        << QStringList{"puzzle", "--s", "11", "--c=2"}
+        << QStringList{"puzzle", "--seed", "11", "--count", "2"};
+    QTest::newRow("bench's help: --h is --help")
+        << QStringList{"bench", "--h"} << QStringList{"bench", "--help"};
+}
+
+void TestCli::abbreviationsOfTheCommandsOwnOptions() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, same);
+    const Run run = RunCli(args);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out, RunCli(same).out);
 }
 
 // The verdicts of the empty board: the engine's worked example finds a2, b3, b1 and c2 won at
@@ -825,6 +964,10 @@ void TestCli::gameTextGivesTheSamePosition_data() {
     QTest::newRow("a text in any case and spacing")
         << QStringList{"solve", "--line", "--game", " MORVANEL/1\tOrdered  Moves B2 a3 \n"}
         << QStringList{"solve", "--line", "--ordered", "--moves", "b2 a3"};
+    QTest::newRow("a start and moves in upper case")
+        << QStringList{"solve", "--line", "--game",
+                       "morvanel/1 free start a3 b3 c3 a2 b2 c2 moves b1"}
+        << QStringList{"solve", "--line", "--start", "A3 B3 c3 A2 B2 c2", "--moves", "B1"};
     QTest::newRow("review up to the position shown")
         << QStringList{"review", "--game",
                        "morvanel/1 ordered start a3 a1 c1 c2 b3 c3 moves b2 b1 a3 a2 c2 a1 at 4"}
@@ -1021,6 +1164,59 @@ void TestCli::lostOutputIsAnError() {
              qPrintable(err));
 }
 
+void TestCli::earlyReaderEndsTheRunQuietly_data() {
+    QTest::addColumn<QString>("sigpipe"); // as the run inherits it
+    QTest::newRow("SIGPIPE as by default") << "default";
+    QTest::newRow("SIGPIPE ignored") << "ignored";
+    QTest::newRow("SIGPIPE blocked") << "blocked";
+}
+
+// A reader that takes one byte of a long output and stops ends the run by SIGPIPE, without a
+// word, whatever the run inherits of SIGPIPE.
+void TestCli::earlyReaderEndsTheRunQuietly() {
+    QFETCH(QString, sigpipe);
+    // Some 390,000 bytes: far more than a pipe holds, so that the run is still writing.
+    std::vector<std::string> words = {MORVANEL_CLI, "puzzle", "--win-in", "1", "--count", "5000"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int out[2], err[2];
+    QVERIFY(pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    const bool ignored = sigpipe == "ignored", blocked = sigpipe == "blocked";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec.
+        signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+        sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    QVERIFY(pid > 0);
+    close(out[1]);
+    close(err[1]);
+    char first = 0;
+    QCOMPARE(read(out[0], &first, 1), ssize_t(1));
+    close(out[0]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t got; (got = read(err[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    close(err[0]);
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QCOMPARE(first, 'g');
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE,
+             qPrintable(WIFEXITED(status) ? QString("exit status %1").arg(WEXITSTATUS(status))
+                                          : QString("signal %1").arg(WTERMSIG(status))));
+    QVERIFY2(said.isEmpty(), said.constData());
+}
+
 // The node total of the benchmark is the engine's signature: a change to the engine that moves
 // it changes which positions are examined. The same total comes on one thread and on all.
 void TestCli::benchSignature() {
@@ -1087,6 +1283,14 @@ void TestCli::badInput_data() {
     QTest::newRow("seed missing") << QStringList{"analyse", "--play", "--seed"} << "missing value";
     QTest::newRow("moves missing") << QStringList{"analyse", "--moves"} << "missing value";
     QTest::newRow("unknown cell in moves") << QStringList{"analyse", "--moves", "a3 d4"} << "'d4'";
+    QTest::newRow("an unknown cell in upper case is quoted as written")
+        << QStringList{"analyse", "--moves", "B2 D4"} << "move 2 ('D4') is not a cell";
+    QTest::newRow("an occupied cell in upper case is named as a cell")
+        << QStringList{"solve", "--moves", "b2 B2"} << "move 2 (b2) is on an occupied cell";
+    QTest::newRow("a start with a cell twice in two cases")
+        << QStringList{"review", "--start", "a3 b3 c3 a2 b2 A3"} << "six different cells";
+    QTest::newRow("a start with an unknown cell in upper case")
+        << QStringList{"analyse", "--start", "A3 B3 C3 A2 B2 C0"} << "'C0' in the start";
     QTest::newRow("occupied target") << QStringList{"analyse", "--moves", "a3 a3"} << "occupied";
     QTest::newRow("a coin onto its own cell")
         << QStringList{"analyse", "--moves", "a3 b3 c3 a2 b2 c2 a3"} << "occupied";
@@ -1137,7 +1341,22 @@ void TestCli::badInput_data() {
     QTest::newRow("a flag with a value")
         << QStringList{"analyse", "--play=yes"} << "--play takes no value";
     QTest::newRow("the start of several options")
-        << QStringList{"analyse", "--s", "3"} << "ambiguous option '--s'";
+        << QStringList{"analyse", "--s", "3"} << "ambiguous option '--s' (--start, --seed)";
+    // An abbreviation names only options of its command; before a command, any option.
+    QTest::newRow("the start of two options of analyse and one of solve")
+        << QStringList{"analyse", "--l", "3"} << "ambiguous option '--l' (--level, --log)";
+    QTest::newRow("the start of an option of solve alone")
+        << QStringList{"analyse", "--lin"} << "unknown option '--lin'";
+    QTest::newRow("the start of a flag of solve alone, with a value")
+        << QStringList{"puzzle", "--li=3"} << "unknown option '--li=3'";
+    QTest::newRow("the start of an option of solve and one of another command")
+        << QStringList{"solve", "--s"} << "ambiguous option '--s' (--start, --summary)";
+    QTest::newRow("the start of three options before a command")
+        << QStringList{"--l", "analyse"} << "ambiguous option '--l' (--level, --log, --line)";
+    QTest::newRow("a flag of solve given a value")
+        << QStringList{"analyse", "--line=3"} << "option --line means nothing for analyse";
+    QTest::newRow("an option of puzzle as the last argument")
+        << QStringList{"review", "--win-in"} << "option --win-in means nothing for review";
     QTest::newRow("a stray argument") << QStringList{"analyse", "b2"} << "unexpected argument 'b2'";
     QTest::newRow("an unknown short option") << QStringList{"analyse", "-x"} << "'-x'";
     QTest::newRow("an unknown letter in a group of short options after a long option")
@@ -1188,6 +1407,14 @@ void TestCli::badInput_data() {
     QTest::newRow("a game's text missing") << QStringList{"review", "--game"} << "missing value";
     QTest::newRow("a text that is no game") << QStringList{"solve", "--game", "a2 b2"}
                                             << "not a game: it does not begin with morvanel/1";
+    // A word as long as one argument may hold is quoted by its first 40 letters.
+    const QString longWord(100000, 'Z');
+    QTest::newRow("a game with one long wrong word")
+        << QStringList{"review", "--game", "morvanel/1 free moves b2 " + longWord}
+        << "not a game: move 2 ('" + QString(40, 'z') + "…') is not a cell (try --help)\n";
+    QTest::newRow("moves with one long wrong word")
+        << QStringList{"analyse", "--moves", "b2 " + longWord}
+        << "move 2 ('" + QString(40, 'Z') + "…') is not a cell (try --help)\n";
     QTest::newRow("a game with a move onto an occupied cell")
         << QStringList{"analyse", "--game", "morvanel/1 free moves a2 b2 c1 c2 a1 c3 b2"}
         << "not a game: move 7 (b2) is on an occupied cell";
@@ -1248,6 +1475,7 @@ void TestCli::badInput() {
     QCOMPARE(run.status, 2);
     QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
     QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.size() < 160, qPrintable(run.err));
     QVERIFY2(run.err.startsWith("morvanel-cli: "), qPrintable(run.err));
     QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
     QCOMPARE(RefusalFault(Passed(args), RefusalMessage(run.err)), std::string());

@@ -42,8 +42,9 @@ const char* const PositionHelp =
     "                 ordered start a3 b3 c3 a2 b2 c2 moves b1 c1 at 2', the rule\n"
     "                 set, the start if any, the moves, and with 'at N' the\n"
     "                 position where move N is next instead of the game's end\n"
-    "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1. A value\n"
-    "follows its option after a space or an equals sign: --level 5, --level=5.\n";
+    "Cells are named a3 a2 a1 (left column, top to bottom) to c3 c2 c1, in either\n"
+    "case: B2 is b2. A value follows its option after a space or an equals sign:\n"
+    "--level 5, --level=5.\n";
 
 const std::string AnalyseHelp =
     std::string("usage: morvanel-cli analyse [--ordered] [--level N] [--play] [--best] [--log]\n"
@@ -123,11 +124,18 @@ const char* const BenchHelp =
 // The most threads an analysis may be asked for.
 constexpr int MaxThreads = 256;
 
-std::vector<std::string> Words(const std::string& text) {
+// The words of a list of cells, split at white space: a word that names a cell in any case is
+// written as the cell's name ("B2" is b2), any other as given, so that a refusal quotes it as
+// it was written.
+std::vector<std::string> CellWords(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    for (std::string word; in >> word;) {
+        std::string lower = word;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        words.push_back(CellFromName(lower) >= 0 ? lower : word);
+    }
     return words;
 }
 
@@ -230,13 +238,38 @@ std::optional<CliRequest::Command> CommandOf(const std::string& word) {
     return std::nullopt;
 }
 
-// What getopt_long could not take of a long option: one it does not know, the start of several,
-// or a flag given a value.
-std::string LongOptionFault(const std::string& written) {
+// The long options that a command's arguments may name or abbreviate: its own, --help and
+// --version; before a command, every option.
+std::vector<option> OptionsOf(CliRequest::Command command) {
+    std::vector<option> options;
+    for (const option& o : LongOptions)
+        if (!o.name || o.val == 'h' || o.val == 'V' || command == CliRequest::Command::None ||
+            Takes(command, o.val))
+            options.push_back(o);
+    return options;
+}
+
+// The option outside `options` that a long option such as "--line" or "--count=3" names by its
+// whole name, or nothing.
+const option* OtherOption(const std::string& written, const std::vector<option>& options) {
+    if (written.rfind("--", 0) != 0) return nullptr;
+    const std::string name = written.substr(2, written.find('=') - 2);
+    for (const option& o : LongOptions)
+        if (o.name && name == o.name)
+            return std::none_of(options.begin(), options.end(),
+                                [&](const option& own) { return own.val == o.val; })
+                       ? &o
+                       : nullptr;
+    return nullptr;
+}
+
+// What getopt_long could not take of a long option among `options`: one it does not know, the
+// start of several, or a flag given a value.
+std::string LongOptionFault(const std::string& written, const std::vector<option>& options) {
     const size_t equals = written.find('=');
     const std::string name = written.substr(2, equals == std::string::npos ? equals : equals - 2);
     std::vector<const option*> starting;
-    for (const option& o : LongOptions) {
+    for (const option& o : options) {
         if (!o.name || name.empty() || std::string(o.name).rfind(name, 0) != 0) continue;
         if (name == o.name) {
             starting = {&o};
@@ -256,11 +289,14 @@ std::string LongOptionFault(const std::string& written) {
 }
 
 // Reads one command's options (or, for Command::None, the options before any command) from
-// `argv`, whose first entry is the command's name. Returns where the options end.
+// `argv`, whose first entry is the command's name: an abbreviation names one of the command's
+// own options, an option of another command only by its whole name. Returns where the options
+// end.
 int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& fault) {
     const auto note = [&fault](const std::string& text) {
         if (fault.empty()) fault = text;
     };
+    const std::vector<option> options = OptionsOf(request.command);
     bool seen[OptionEnd] = {};
     opterr = 0;
     optind = 0; // start afresh, as getopt_long keeps its place between calls
@@ -269,25 +305,31 @@ int ReadOptions(std::vector<char*>& argv, CliRequest& request, std::string& faul
         // The argument the next option comes from: getopt_long moves optind past a group of short
         // options only as it reads the group's last letter, and past a long option at once.
         const int at = std::max(optind, 1);
-        const int id = getopt_long(argc, argv.data(), ShortOptions, LongOptions, nullptr);
+        const int id = getopt_long(argc, argv.data(), ShortOptions, options.data(), nullptr);
         if (id == -1) break;
         const std::string written = argv[size_t(at)];
+        const option* other = id == '?' ? OtherOption(written, options) : nullptr;
         if (id == 'h') {
             request.help = true;
         } else if (id == 'V') {
             request.version = true;
         } else if (id == ':') {
             note("missing value after " + written);
+        } else if (other) {
+            // An option of another command: its value, if it takes one, goes with it.
+            note(std::string("option --") + other->name + " means nothing for " +
+                 CommandName(request.command));
+            if (other->has_arg == required_argument && written.find('=') == std::string::npos &&
+                optind < argc)
+                ++optind;
         } else if (id == '?') {
             // A long option that getopt_long refused, or a short one that is not -h or -V.
-            note(written.rfind("--", 0) == 0 ? LongOptionFault(written)
+            note(written.rfind("--", 0) == 0 ? LongOptionFault(written, options)
                                              : "unknown option " + Quoted({'-', char(optopt)}));
         } else if (seen[id]) {
             note("option " + OptionName(id) + " is given more than once");
         } else if (request.command == CliRequest::Command::None) {
             note("option " + OptionName(id) + " comes before a command");
-        } else if (!Takes(request.command, id)) {
-            note("option " + OptionName(id) + " means nothing for " + CommandName(request.command));
         } else {
             seen[id] = true;
             const std::string value = optarg ? optarg : "";
@@ -439,8 +481,8 @@ std::optional<GameState> BuildPosition(const CliRequest& request, std::string& e
     } else {
         GameDescription game;
         game.ordered = request.ordered;
-        if (request.start) game.start = Words(*request.start);
-        if (request.moves) game.moves = Words(*request.moves);
+        if (request.start) game.start = CellWords(*request.start);
+        if (request.moves) game.moves = CellWords(*request.moves);
         state = BuildGame(game, StartUpState(), error);
     }
     if (state && state->GameOver && request.command != CliRequest::Command::Review) {

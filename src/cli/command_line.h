@@ -30,11 +30,11 @@ struct CliRequest {
 };
 
 // Reads the arguments after the program name, GNU style: a command, then its options, each long
-// option's value after a space or an equals sign; -h/--help and -V/--version anywhere. On bad
-// input (an unknown command or option, a missing or bad value, an option given twice or one
-// that means nothing for its command, a stray argument) returns nothing and puts a one-line
-// description of the fault into `error`. Help and version win over any fault but a word that is
-// no command.
+// option's value after a space or an equals sign, a name cut to a start that no other option of
+// the command shares; -h/--help and -V/--version anywhere. On bad input (an unknown, ambiguous
+// or repeated option, one that means nothing for its command, an unknown command, a missing or
+// bad value, a stray argument) returns nothing and puts a one-line description of the fault
+// into `error`. Help and version win over any fault but a word that is no command.
 std::optional<CliRequest> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -284,9 +285,20 @@ void HoldStandardOutput() {
     }
 }
 
+// A reader that stops early ends the run as it ends other Unix tools, by SIGPIPE and without a
+// word, whether the run inherits SIGPIPE ignored, blocked or neither.
+void EndOnABrokenPipe() {
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    EndOnABrokenPipe();
     HoldStandardOutput();
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
