@@ -8,8 +8,11 @@
 #include "game_session.h"
 #include "narrator.h"
 #include "support/test_support.h"
+#include "translation.h"
+#include "words.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -166,6 +169,8 @@ private slots:
     void perfectPlayLines();
     void perfectPlayFollowsThePosition();
     void reviewOfTheRecord();
+    void reviewCountsInTheirForms_data();
+    void reviewCountsInTheirForms();
     void copyAndPaste();
     void puzzles_data();
     void puzzles();
@@ -628,6 +633,37 @@ void TestSession::reviewOfTheRecord() {
     const QRegularExpression summary("^(Blue|Red): \\d+ mistakes?, \\d+ inaccurac(y|ies)$");
     QCOMPARE(summary.match(log[log.size() - 2]).captured(1), QString("Blue"));
     QCOMPARE(summary.match(log.last()).captured(1), QString("Red"));
+}
+
+void TestSession::reviewCountsInTheirForms_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("mistakes");
+    QTest::addColumn<int>("inaccuracies");
+    QTest::addColumn<QString>("line");
+    const QLocale english = QLocale::c(), german(QLocale::German, QLocale::Germany);
+    QTest::newRow("English, none") << english << 0 << 0 << "Blue: 0 mistakes, 0 inaccuracies";
+    QTest::newRow("English, one") << english << 1 << 1 << "Blue: 1 mistake, 1 inaccuracy";
+    QTest::newRow("English, two") << english << 2 << 2 << "Blue: 2 mistakes, 2 inaccuracies";
+    QTest::newRow("English, one and two") << english << 1 << 2 << "Blue: 1 mistake, 2 inaccuracies";
+    QTest::newRow("German, none") << german << 0 << 0 << "Blau: 0 Fehler, 0 Ungenauigkeiten";
+    QTest::newRow("German, one") << german << 1 << 1 << "Blau: 1 Fehler, 1 Ungenauigkeit";
+    QTest::newRow("German, two") << german << 2 << 2 << "Blau: 2 Fehler, 2 Ungenauigkeiten";
+    QTest::newRow("German, two and one") << german << 2 << 1 << "Blau: 2 Fehler, 1 Ungenauigkeit";
+}
+
+// The review's counts take the singular or the plural of their language.
+void TestSession::reviewCountsInTheirForms() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, mistakes);
+    QFETCH(int, inaccuracies);
+    QFETCH(QString, line);
+    const auto restore = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+    InstallTranslations(locale);
+    GameReview review;
+    review.mistakes = {mistakes, 0};
+    review.inaccuracies = {inaccuracies, 0};
+    const QStringList lines = ReviewWords(review);
+    QCOMPARE(lines.value(0), line);
 }
 
 // The game goes to the clipboard's text and back: the same record and position, the rule set
