@@ -26,6 +26,8 @@
 #include <map>
 #include <set>
 
+using namespace morvanel;
+
 namespace {
 
 struct Run {

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+using namespace morvanel;
+
 namespace {
 
 void CompareOn(int count, int maxLevel, uint64_t seed) {

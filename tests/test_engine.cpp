@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace morvanel;
+
 Q_DECLARE_METATYPE(std::vector<int32_t>)
 
 namespace {

@@ -14,6 +14,8 @@
 #include <map>
 #include <set>
 
+using namespace morvanel;
+
 Q_DECLARE_METATYPE(Verdict)
 Q_DECLARE_METATYPE(PuzzleMove::Result)
 

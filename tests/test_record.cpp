@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace morvanel;
+
 namespace {
 
 bool SamePosition(const GameState& a, const GameState& b) {

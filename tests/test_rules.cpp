@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace morvanel;
+
 class TestRules : public QObject {
     Q_OBJECT
 

@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+using namespace morvanel;
+
 namespace {
 
 // Every random choice takes the first possibility: the computer plays its first candidate, and

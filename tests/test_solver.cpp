@@ -16,6 +16,8 @@
 #include <memory>
 #include <sstream>
 
+using namespace morvanel;
+
 using Cells = std::array<std::optional<Verdict>, CellCount>;
 
 Q_DECLARE_METATYPE(Verdict)

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace morvanel;
+
 Q_DECLARE_METATYPE(Verdict)
 Q_DECLARE_METATYPE(GameState)
 

@@ -13,6 +13,8 @@
 #include <set>
 #include <thread>
 
+using namespace morvanel;
+
 namespace {
 
 // Every report of an analysis as text, with what the state shows at that moment.

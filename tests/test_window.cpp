@@ -40,6 +40,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+using namespace morvanel;
+
 class TestWindow : public QObject {
     Q_OBJECT
 

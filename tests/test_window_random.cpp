@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+using namespace morvanel;
+
 namespace {
 
 // What a player types into the level box: mostly small levels so the run stays quick, and now

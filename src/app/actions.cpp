@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+using namespace morvanel;
+
 CommandAction* MainWindow::addCommand(const char* name, CommandGroup group, const QString& text,
                                       const QString& keys, const QString& does,
                                       std::optional<GameSession::Command> rule,

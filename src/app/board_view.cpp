@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace morvanel;
+
 namespace {
 
 // The look of a coin on the board, and of its digit when it is the next to play.

@@ -18,7 +18,7 @@ inline constexpr int CellOfKeypadDigit(int digit) {
     return (digit - 1) % 3 * 3 + 2 - (digit - 1) / 3;
 }
 static_assert([] {
-    for (int cell = 0; cell < CellCount; ++cell)
+    for (int cell = 0; cell < morvanel::CellCount; ++cell)
         if (CellOfKeypadDigit(KeypadDigitOfCell(cell)) != cell) return false;
     return KeypadDigitOfCell(0) == 7 && KeypadDigitOfCell(8) == 3;
 }());
@@ -63,7 +63,7 @@ private:
     void showNextCoin();
 
     const GameSession& session;
-    std::array<QToolButton*, CellCount> cells{};
+    std::array<QToolButton*, morvanel::CellCount> cells{};
     QLabel* nextMoveCaption = nullptr;
     QLabel* nextCoinLabel = nullptr;
 };

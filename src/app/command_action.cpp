@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace morvanel;
+
 CommandAction::CommandAction(CommandGroup group, const QString& text,
                              const QList<QKeySequence>& keys, const QString& does,
                              std::optional<GameSession::Command> rule, QObject* parent)

@@ -73,7 +73,7 @@ struct KeyGroupHelp {
 
 // The help's list of keys, group by group: the nine cells in one line first, then every command
 // that has a key, in the order given.
-QList<KeyGroupHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells,
+QList<KeyGroupHelp> KeyHelpOf(const std::array<CommandAction*, morvanel::CellCount>& cells,
                               const QList<CommandAction*>& commands);
 
 // Adds every command to `menu`, group by group: the game's first, then a menu for each group of

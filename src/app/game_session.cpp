@@ -18,6 +18,8 @@
 #include <cassert>
 #include <chrono>
 
+using namespace morvanel;
+
 namespace {
 
 // A seed that differs from run to run: the low 32 bits of the high-resolution clock.

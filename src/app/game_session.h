@@ -19,8 +19,8 @@ struct Mark {
     enum class Kind { Hint, Score, Perfect };
     Kind kind = Kind::Hint;
     int32_t score = 0;
-    int32_t side = Blue;
-    Verdict verdict{};
+    int32_t side = morvanel::Blue;
+    morvanel::Verdict verdict{};
     bool operator==(const Mark&) const = default;
 };
 
@@ -35,7 +35,7 @@ struct CellShown {
 // A move as it was played, the human's or the computer's.
 struct PlayedMove {
     int moveNo = 0; // the number it was played as
-    int32_t side = Blue;
+    int32_t side = morvanel::Blue;
     int coin = 0;
     int from = -1; // -1 when the coin came from off the board
     int to = 0;
@@ -98,9 +98,9 @@ public:
     // Without a seed the random source is seeded from the clock, as for a real game.
     explicit GameSession(std::optional<uint64_t> seed = std::nullopt, QObject* parent = nullptr);
     // The game's random choices come from `random`.
-    explicit GameSession(std::unique_ptr<RandomSource> random, QObject* parent = nullptr);
+    explicit GameSession(std::unique_ptr<morvanel::RandomSource> random, QObject* parent = nullptr);
 
-    const GameState& state() const { return game; }
+    const morvanel::GameState& state() const { return game; }
     // What a cell shows now.
     CellShown shown(int cell) const;
     // The rule of a command, and whether it holds now.
@@ -230,10 +230,10 @@ private:
     // there was one.
     bool publishCells();
 
-    GameState game;
-    std::unique_ptr<RandomSource> random;
-    std::array<std::optional<Mark>, CellCount> marks{};
-    std::array<CellShown, CellCount> published{};
+    morvanel::GameState game;
+    std::unique_ptr<morvanel::RandomSource> random;
+    std::array<std::optional<Mark>, morvanel::CellCount> marks{};
+    std::array<CellShown, morvanel::CellCount> published{};
     bool logEmpty = true;
     bool perfectPlay = false;
     std::optional<PuzzleRun> puzzle;

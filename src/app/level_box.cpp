@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+using namespace morvanel;
+
 int LevelFromText(const QString& text, int lowest, int highest) {
     static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)([0-9]+)\\s*$"));
     QString ascii = text;

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace morvanel;
+
 namespace {
 
 const char* const Help =

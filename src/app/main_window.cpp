@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace morvanel;
+
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
     : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }),
       voice([this](const QString& sentence) { announcer->say(sentence); }) {

@@ -64,7 +64,7 @@ public:
     explicit MainWindow(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
 
     GameSession& session() { return *game; }
-    const GameState& state() const { return game->state(); }
+    const morvanel::GameState& state() const { return game->state(); }
 
     // The system alert sound played when a game is won; tests count it instead.
     void setBeep(std::function<void()> sound) { beep = std::move(sound); }
@@ -73,7 +73,9 @@ public:
 
     // The commands that have an action, in the order that the help lists them, and the cells'.
     const QList<CommandAction*>& commands() const { return commandActions; }
-    const std::array<CommandAction*, CellCount>& cellCommands() const { return cellActions; }
+    const std::array<CommandAction*, morvanel::CellCount>& cellCommands() const {
+        return cellActions;
+    }
 
 protected:
     // A right click anywhere shows the menu of every command.
@@ -119,7 +121,7 @@ private:
     std::function<void()> beep;
     std::function<void(const QString&)> voice;
 
-    std::array<CommandAction*, CellCount> cellActions{};
+    std::array<CommandAction*, morvanel::CellCount> cellActions{};
     QList<CommandAction*> commandActions;
     // The action and the check box of each option that has them.
     std::array<CommandAction*, size_t(GameSession::Option::PerfectPlay) + 1> optionActions{};

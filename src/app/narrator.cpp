@@ -3,6 +3,8 @@
 #include "engine/solver.h"
 #include "words.h"
 
+using namespace morvanel;
+
 namespace {
 
 // An option's new state: "Expert Mode on.".

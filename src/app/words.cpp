@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+using namespace morvanel;
+
 namespace {
 
 // A text with a count in it, in the translation's plural form; untranslated, the English

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <numeric>
 
+namespace morvanel {
+
 namespace {
 
 BenchPosition Make(const std::string& name, bool ordered, bool play, int level, const char* start,
@@ -135,3 +137,5 @@ PuzzleTiming TimePuzzleMaking() {
     timing.most = *most;
     return timing;
 }
+
+} // namespace morvanel

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 // One analysis of the benchmark: a position, its rule set, its mode and its level.
 struct BenchPosition {
     std::string name;
@@ -45,3 +47,5 @@ struct PuzzleTiming {
 // SetUpPuzzle, as the window sets a puzzle up, for twenty seeds of every length of both rule
 // sets.
 PuzzleTiming TimePuzzleMaking();
+
+} // namespace morvanel

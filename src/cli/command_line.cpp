@@ -10,6 +10,8 @@
 #include <charconv>
 #include <sstream>
 
+namespace morvanel {
+
 namespace {
 
 const char* const GeneralHelp =
@@ -520,3 +522,5 @@ std::optional<PuzzleSet> ReadPuzzleSet(const CliRequest& request, std::string& e
     }
     return set;
 }
+
+} // namespace morvanel

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 // What one run of morvanel-cli was asked to do.
 struct CliRequest {
     enum class Command { None, Analyse, Solve, Review, Puzzle, Bench };
@@ -58,3 +60,5 @@ std::optional<PuzzleSet> ReadPuzzleSet(const CliRequest& request, std::string& e
 
 // The help text of a command, or the general one for Command::None.
 const char* CliHelp(CliRequest::Command command);
+
+} // namespace morvanel

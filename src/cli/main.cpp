@@ -21,6 +21,8 @@
 #include <cstring>
 #include <random>
 
+using namespace morvanel;
+
 namespace {
 
 // Standard output, checked: the first failure to write is kept, so that an output that is lost

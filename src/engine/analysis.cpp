@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace morvanel {
+
 namespace {
 
 // Makes the move of SideToMove onto `cell`, scores it for the pass DepthLimit and takes it
@@ -254,3 +256,5 @@ std::string TraceLine(int pass, int cell, int32_t score) {
     return "Depth " + std::to_string(pass) + "   Move " + CellName(cell) + "   Eval " +
            std::to_string(score);
 }
+
+} // namespace morvanel

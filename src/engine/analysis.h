@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace morvanel {
+
 // What a root analysis reports while it runs, in this order for every pass: each cell reached,
 // each cell scored, then the end of the pass. Every report is optional; none may change the
 // state.
@@ -40,3 +42,5 @@ int DefaultAnalysisThreads();
 // The trace line of a searched cell, as the log shows it with "Display Log" on:
 // "Depth 3   Move b2   Eval -98".
 std::string TraceLine(int pass, int cell, int32_t score);
+
+} // namespace morvanel

@@ -1,5 +1,7 @@
 #include "choice.h"
 
+namespace morvanel {
+
 namespace {
 
 int Sign(int32_t x) {
@@ -45,3 +47,5 @@ std::string MoveLine(const GameState& state, int cell, bool withScore) {
                 "   Nodes=" + std::to_string(state.NodeCount);
     return line;
 }
+
+} // namespace morvanel

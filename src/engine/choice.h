@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace morvanel {
+
 // The highest score of an empty cell in RootEval.
 int32_t BestScore(const GameState& state);
 
@@ -20,3 +22,5 @@ int PickCandidate(const GameState& state, int count, RandomSource& random);
 // The log line of the computer's move onto `cell`, written before the move is played:
 // "12. Move=b2", and `withScore` adds the cell's score and the analysis's node count.
 std::string MoveLine(const GameState& state, int cell, bool withScore);
+
+} // namespace morvanel

@@ -4,6 +4,8 @@
 
 #include <bit>
 
+namespace morvanel {
+
 namespace {
 
 FigureTables Fill() {
@@ -48,3 +50,5 @@ const FigureTables& Figures() {
     static const FigureTables tables = Fill();
     return tables;
 }
+
+} // namespace morvanel

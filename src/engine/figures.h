@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+namespace morvanel {
+
 inline constexpr int OffBoard = 9;
 inline constexpr uint32_t AllPlaces = (1u << CellCount) - 1;
 
@@ -58,3 +60,5 @@ struct FigureTables {
 
 // The tables, filled from CheckWin on first use.
 const FigureTables& Figures();
+
+} // namespace morvanel

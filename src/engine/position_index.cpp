@@ -3,6 +3,8 @@
 #include <bit>
 #include <cassert>
 
+namespace morvanel {
+
 namespace {
 
 constexpr uint32_t AllCells = (1u << CellCount) - 1;
@@ -134,3 +136,5 @@ ArrangementCache::ArrangementCache() {
                 }
     }
 }
+
+} // namespace morvanel

@@ -25,6 +25,8 @@
 
 #include <cstdint>
 
+namespace morvanel {
+
 inline constexpr int32_t PlacementStart[CoinCount + 1] = {0, 1, 10, 82, 586, 3610, 18730};
 inline constexpr int32_t FullStart = PlacementStart[CoinCount];
 inline constexpr int32_t ArrangementCount = 60480; // 9 * 8 * 7 * 6 * 5 * 4
@@ -92,3 +94,5 @@ private:
     uint8_t lowNumber_[SetCount][729]; // by c4 * 81 + c5 * 9 + c6
     uint16_t lowCells_[SetCount][LowCount];
 };
+
+} // namespace morvanel

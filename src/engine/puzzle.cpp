@@ -22,6 +22,8 @@
 #include <string>
 #include <unordered_map>
 
+namespace morvanel {
+
 namespace {
 
 constexpr uint8_t Unreached = 255;
@@ -259,3 +261,5 @@ PuzzleMove JudgePuzzleMove(const GameState& state, int cell) {
             move.needed.plies == 1 ? PuzzleMove::Result::Solved : PuzzleMove::Result::OnTrack;
     return move;
 }
+
+} // namespace morvanel

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace morvanel {
+
 // One puzzle: the game that leads to its position, the length of the win and its solved line.
 struct Puzzle {
     // From the empty board while fewer than six coins are down, else from a six-coin start with
@@ -70,3 +72,5 @@ struct PuzzleMove {
 // Judges the move onto the empty `cell` of a position in play whose side to move wins, under the
 // rule set that OrderedCoins selects. The computer's defence in a puzzle is PerfectMove.
 PuzzleMove JudgePuzzleMove(const GameState& state, int cell);
+
+} // namespace morvanel

@@ -36,6 +36,8 @@
 #include <cassert>
 #include <limits>
 
+namespace morvanel {
+
 namespace {
 
 constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
@@ -331,3 +333,5 @@ int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
 int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side) {
     return Search(state, depth, alpha, beta, side, NeverCalledOff);
 }
+
+} // namespace morvanel

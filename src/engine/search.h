@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace morvanel {
+
 // The cells in the order in which every node tries them: column by column from the left,
 // each column from the bottom row up.
 inline constexpr int SearchOrder[CellCount] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
@@ -24,3 +26,5 @@ struct SearchCalledOff {};
 // NodeCount and the position as they were.
 int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side,
                const std::atomic<int32_t>& deepestPass);
+
+} // namespace morvanel

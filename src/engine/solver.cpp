@@ -27,6 +27,8 @@
 #include <cstring>
 #include <memory>
 
+namespace morvanel {
+
 namespace {
 
 constexpr uint32_t AllCells = (1u << CellCount) - 1;
@@ -429,3 +431,5 @@ SolveSummary SummariseSolution(bool ordered) {
     }
     return summary;
 }
+
+} // namespace morvanel

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 // What perfect play makes of a move or a position, for the side to move.
 struct Verdict {
     enum class Outcome { Win, Draw, Loss };
@@ -98,3 +100,5 @@ struct SolveSummary {
 };
 
 SolveSummary SummariseSolution(bool ordered);
+
+} // namespace morvanel

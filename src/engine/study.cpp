@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace morvanel {
+
 namespace {
 
 // The lowest empty cell whose verdict no other cell's beats.
@@ -102,3 +104,5 @@ std::vector<std::string> ReviewLines(const GameReview& review) {
     }
     return lines;
 }
+
+} // namespace morvanel

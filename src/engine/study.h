@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 // The cell that perfect play picks in a position in play: the best verdict (the shortest win, the
 // longest loss), the lowest such cell on a tie. The rule set and the requirements are those of
 // SolvedCells.
@@ -62,3 +64,5 @@ GameReview ReviewGame(const GameState& state);
 // naming the moves that were not recorded if any, then "Blue: 1 mistake, 0 inaccuracies" and
 // Red's.
 std::vector<std::string> ReviewLines(const GameReview& review);
+
+} // namespace morvanel

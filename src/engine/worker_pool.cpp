@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace morvanel {
+
 namespace {
 
 // The threads behind every crew, waiting for a job between crews.
@@ -107,3 +109,5 @@ WorkerCrew::WorkerCrew(int helpers, std::function<void()> job) : job_(std::move(
 WorkerCrew::~WorkerCrew() {
     if (helpers_ > 0) Pool().Finish();
 }
+
+} // namespace morvanel

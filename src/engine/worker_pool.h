@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace morvanel {
+
 // The number of processors that this program may run on at once: at least 1.
 int MachineThreads();
 
@@ -26,3 +28,5 @@ private:
     std::function<void()> job_;
     int helpers_ = 0;
 };
+
+} // namespace morvanel

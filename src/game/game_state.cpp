@@ -1,5 +1,7 @@
 #include "game_state.h"
 
+namespace morvanel {
+
 GameState StartUpState() {
     return GameState{};
 }
@@ -17,3 +19,5 @@ int CellFromName(const std::string& name) {
     if (column < 0 || column > 2 || row < 0 || row > 2) return -1;
     return column * 3 + row;
 }
+
+} // namespace morvanel

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace morvanel {
+
 // The sides: a cell of Board holds the owner of its coin, or 0 when it is empty.
 inline constexpr int32_t Blue = +1;
 inline constexpr int32_t Red = -1;
@@ -91,3 +93,5 @@ std::string CellName(int cell);
 
 // The cell that a name like "b2" denotes, or -1 when it is not a cell's name.
 int CellFromName(const std::string& name);
+
+} // namespace morvanel

@@ -9,6 +9,8 @@
 #include <cassert>
 #include <charconv>
 
+namespace morvanel {
+
 namespace {
 
 const char* const Version = "morvanel/1";
@@ -340,3 +342,5 @@ std::optional<GameState> GameFromText(const std::string& text, const GameState& 
     return Worded<GameState>(
         why, [&](GameTextFault& fault) { return GameFromText(text, state, fault); });
 }
+
+} // namespace morvanel

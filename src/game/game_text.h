@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 // "Blue" or "Red".
 inline const char* SideName(int32_t side) {
     return side == Blue ? "Blue" : "Red";
@@ -99,3 +101,5 @@ std::optional<GameState> GameFromText(const std::string& text, const GameState& 
                                       GameTextFault& fault);
 std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
                                       std::string& why);
+
+} // namespace morvanel

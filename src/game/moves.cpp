@@ -2,6 +2,8 @@
 
 #include "win.h"
 
+namespace morvanel {
+
 bool PlayMove(GameState& state, int cell) {
     assert(!state.GameOver);
     assert(cell >= 0 && cell < CellCount && BoardAt(state, cell) == 0);
@@ -30,3 +32,5 @@ void NewGame(GameState& state) {
     for (int coin = 1; coin <= CoinCount; ++coin)
         state.CoinPos[coin] = -1;
 }
+
+} // namespace morvanel

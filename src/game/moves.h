@@ -5,6 +5,8 @@
 #include <cassert>
 #include <type_traits>
 
+namespace morvanel {
+
 // Moves the coin NextCoin from `from` (or from off the board, -1) to `to` and advances NextCoin.
 // Clears the source cell; the caller has already set the target cell to the mover's side.
 inline void PlaceCoin(GameState& state, int from, int to) {
@@ -62,3 +64,5 @@ bool PlayMove(GameState& state, int cell);
 
 // Empties the board and the record with Blue's coin 1 to play; options and level stay.
 void NewGame(GameState& state);
+
+} // namespace morvanel

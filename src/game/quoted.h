@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace morvanel {
+
 // The most characters of a quotation between its quotes; a longer input is cut and ends in "…".
 inline constexpr std::size_t QuotedLength = 40;
 
@@ -26,3 +28,5 @@ inline std::string Quoted(const std::string& text) {
     }
     return quoted + "'";
 }
+
+} // namespace morvanel

@@ -1,5 +1,7 @@
 #include "random_source.h"
 
+namespace morvanel {
+
 uint64_t SeededRandom::Next() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -18,3 +20,5 @@ int SeededRandom::Below(int n) {
     } while (x >= limit);
     return int(x % bound);
 }
+
+} // namespace morvanel

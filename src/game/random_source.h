@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace morvanel {
+
 // Where the game's random choices come from: a uniform whole number r with 0 <= r < n.
 class RandomSource {
 public:
@@ -20,3 +22,5 @@ private:
     uint64_t Next();
     uint64_t state_;
 };
+
+} // namespace morvanel

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace morvanel {
+
 void PlaceRandomStart(GameState& state, RandomSource& random) {
     for (;;) {
         NewGame(state);
@@ -21,3 +23,5 @@ void PlaceRandomStart(GameState& state, RandomSource& random) {
         if (!CheckWin(state, Blue) && !CheckWin(state, Red)) return;
     }
 }
+
+} // namespace morvanel

@@ -5,6 +5,8 @@
 
 #include <cassert>
 
+namespace morvanel {
+
 void StepBack(GameState& state) {
     assert(CanStepBack(state));
     state.SideToMove = -state.SideToMove;
@@ -38,3 +40,5 @@ void RecordForward(GameState& state, bool toEnd) {
         StepForward(state);
     } while (toEnd && state.MoveNo < state.LineEnd);
 }
+
+} // namespace morvanel

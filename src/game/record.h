@@ -2,6 +2,8 @@
 
 #include "game_state.h"
 
+namespace morvanel {
+
 // Stepping through the move record. The guards say whether a button may step at all; the
 // steps themselves never change the record or LineEnd and never announce anything.
 
@@ -28,3 +30,5 @@ void RecordBack(GameState& state, bool toStart);
 
 // The state half of ">" (toEnd false) and "»" (toEnd true). Requires CanStepForward.
 void RecordForward(GameState& state, bool toEnd);
+
+} // namespace morvanel

@@ -2,6 +2,8 @@
 
 #include "game_state.h"
 
+namespace morvanel {
+
 // Whether `side` has a winning figure under the rule set that OrderedCoins selects: any three
 // of its coins in a line, or, with ordered coins, its middle coin in the middle of a line and
 // its other two on the ends. Only reads the state.
@@ -36,3 +38,5 @@ inline bool CheckWin(const GameState& state, int32_t side) {
         return false;
     }
 }
+
+} // namespace morvanel

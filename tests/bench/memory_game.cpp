@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace morvanel;
+
 namespace {
 
 // The moves after which the memory counts as warmed up.

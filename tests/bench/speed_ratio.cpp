@@ -26,6 +26,8 @@
 #include <new>
 #include <string>
 
+using namespace morvanel;
+
 namespace {
 
 // The heap this program holds, counted by the replaced operator new below; the peak is kept

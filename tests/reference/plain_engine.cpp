@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace morvanel {
+
 namespace plain {
 
 namespace {
@@ -85,3 +87,5 @@ std::vector<int32_t> AnalyseRoot(GameState& state, bool play, Log& log) {
 }
 
 } // namespace plain
+
+} // namespace morvanel

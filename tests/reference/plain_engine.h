@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 namespace plain {
 
 // The log panel as the analysis writes to it: append a line, empty it, ask whether it is empty.
@@ -43,3 +45,5 @@ int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int
 std::vector<int32_t> AnalyseRoot(GameState& state, bool play, Log& log);
 
 } // namespace plain
+
+} // namespace morvanel

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace morvanel {
+
 namespace plain {
 
 namespace {
@@ -168,3 +170,5 @@ SolveSummary PlainSolution::Summary() const {
 }
 
 } // namespace plain
+
+} // namespace morvanel

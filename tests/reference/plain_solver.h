@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace morvanel {
+
 namespace plain {
 
 class PlainSolution {
@@ -44,3 +46,5 @@ private:
 };
 
 } // namespace plain
+
+} // namespace morvanel

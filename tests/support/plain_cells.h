@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace morvanel {
+
 using Cells = std::array<std::optional<Verdict>, CellCount>;
 
 // The plain solution of a rule set, solved on first use.
@@ -47,3 +49,5 @@ inline std::optional<Verdict> BestOf(const Cells& cells) {
         if (cell && (!best || Better(*cell, *best))) best = cell;
     return best;
 }
+
+} // namespace morvanel

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+namespace morvanel {
+
 // The process's resident memory in kilobytes, from /proc/self/statm; 0 where it cannot be read.
 inline long ResidentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -11,3 +13,5 @@ inline long ResidentKb() {
     if (!(statm >> size >> resident)) return 0;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+} // namespace morvanel

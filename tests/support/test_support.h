@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace morvanel {
+
 // What an analysis reports, kept: the node count after each pass, and the lines that the
 // game's log shows of it, given the lines it held before: with "Display Log" off the progress
 // line alone ("13/9"), with it on an empty line after any earlier text, then one trace line per
@@ -165,3 +167,5 @@ inline std::string Describe(const AnalysisCase& c, int index) {
     text += c.play ? ", play" : ", analysis";
     return text;
 }
+
+} // namespace morvanel

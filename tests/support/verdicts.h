@@ -2,6 +2,8 @@
 
 #include "engine/solver.h"
 
+namespace morvanel {
+
 // Verdicts written as the tests read them: Win(13), Loss(12), Draw.
 constexpr Verdict Win(int plies) {
     return {Verdict::Outcome::Win, plies};
@@ -17,3 +19,5 @@ constexpr Verdict ThroughMove(const Verdict& child) {
     if (child.outcome == Verdict::Outcome::Win) return Loss(child.plies + 1);
     return Draw;
 }
+
+} // namespace morvanel

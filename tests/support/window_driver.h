@@ -18,6 +18,8 @@
 
 #include <stdexcept>
 
+namespace morvanel {
+
 // One window with a fixed random seed and a counted beep.
 class Window {
 public:
@@ -156,3 +158,5 @@ inline QString OptionFault(const Window& win) {
     if (win.level()->value() != s.Level) return "the level box differs from Level";
     return {};
 }
+
+} // namespace morvanel
