@@ -1031,10 +1031,8 @@ void TestCli::randomGamesThroughTheText() {
                  qPrintable(game + ":\n" + reviewed.out + reviewed.err));
 
         if (s.GameOver || seed % 4 != 1) continue;
-        GameState eval = s;
-        eval.Level = 3;
         ReportedAnalysis report;
-        AnalyseRoot(eval, false, report);
+        const RootAnalysis eval = AnalyseRoot(s, 3, false, report);
         QString scores;
         for (size_t pass = 0; pass < report.passes.size(); ++pass)
             scores += QString("pass %1 nodes %2\n").arg(pass + 1).arg(report.passes[pass]);

@@ -21,27 +21,32 @@ void CompareOn(int count, int maxLevel, uint64_t seed) {
         const AnalysisCase c = RandomAnalysisCase(random, maxLevel);
         const std::string where = Describe(c, i);
 
-        GameState mine = c.state;
-        ReportedAnalysis reports(c.state.ShowLog, {"x"});
-        AnalyseRoot(mine, c.play, reports);
+        ReportedAnalysis reports(c.showLog, {"x"});
+        const RootAnalysis mine = AnalyseRoot(c.state, c.level, c.play, reports);
 
         GameState theirs = c.state;
+        plain::Work work;
+        work.Level = c.level;
+        work.ShowLog = c.showLog;
         plain::VectorLog theirLog;
         theirLog.AddLog("x");
-        const std::vector<int32_t> theirPasses = plain::AnalyseRoot(theirs, c.play, theirLog);
+        const std::vector<int32_t> theirPasses = plain::AnalyseRoot(theirs, work, c.play, theirLog);
 
         QVERIFY2(reports.passes == theirPasses, where.c_str());
-        QVERIFY2(mine.RootEval == theirs.RootEval, where.c_str());
-        QVERIFY2(mine.NodeCount == theirs.NodeCount, where.c_str());
-        QVERIFY2(mine.DepthLimit == theirs.DepthLimit, where.c_str());
+        QVERIFY2(mine.RootEval == work.RootEval, where.c_str());
+        QVERIFY2(mine.NodeCount == work.NodeCount, where.c_str());
+        QVERIFY2(mine.DepthLimit == work.DepthLimit, where.c_str());
         QVERIFY2(reports.lines == theirLog.lines, where.c_str());
-        QVERIFY2(mine.Board == c.state.Board && mine.CoinPos == c.state.CoinPos &&
-                     mine.NextCoin == c.state.NextCoin,
+        QVERIFY2(theirs.Board == c.state.Board && theirs.CoinPos == c.state.CoinPos &&
+                     theirs.NextCoin == c.state.NextCoin,
                  where.c_str());
-        const int myCount = CollectCandidates(mine);
-        const int theirCount = CollectCandidates(theirs);
-        QVERIFY2(myCount == theirCount && mine.Candidates == theirs.Candidates, where.c_str());
-        nodes += theirs.NodeCount;
+        const Candidates myChoice = CollectCandidates(mine, c.bestMove);
+        RootAnalysis plainResult;
+        plainResult.RootEval = work.RootEval;
+        const Candidates theirChoice = CollectCandidates(plainResult, c.bestMove);
+        QVERIFY2(myChoice.Count == theirChoice.Count && myChoice.Cells == theirChoice.Cells,
+                 where.c_str());
+        nodes += work.NodeCount;
     }
     // The positions must make the engines work, not only end at once.
     QVERIFY2(nodes > 5'000'000, qPrintable(QString::number(nodes)));
@@ -72,13 +77,15 @@ void TestDifferential::searchFromEveryWindow() {
         if (alpha >= beta) continue;
         GameState mine = c.state;
         GameState theirs = c.state;
-        // From the last ply itself up to Level plies above it.
-        mine.DepthLimit = theirs.DepthLimit = 1 + random.Below(c.state.Level + 1);
+        SearchWork myWork;
+        plain::Work theirWork;
+        // From the last ply itself up to the level's plies above it.
+        myWork.DepthLimit = theirWork.DepthLimit = 1 + random.Below(c.level + 1);
         const std::string where =
             Describe(c, i) + " window " + std::to_string(alpha) + ".." + std::to_string(beta);
-        const int32_t a = Search(mine, 1, alpha, beta, c.state.SideToMove);
-        const int32_t b = plain::Search(theirs, 1, alpha, beta, c.state.SideToMove);
-        QVERIFY2(a == b && mine.NodeCount == theirs.NodeCount, where.c_str());
+        const int32_t a = Search(mine, myWork, 1, alpha, beta);
+        const int32_t b = plain::Search(theirs, theirWork, 1, alpha, beta, c.state.SideToMove);
+        QVERIFY2(a == b && myWork.NodeCount == theirWork.NodeCount, where.c_str());
     }
 }
 

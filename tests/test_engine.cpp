@@ -14,22 +14,35 @@ Q_DECLARE_METATYPE(std::vector<int32_t>)
 
 namespace {
 
-std::vector<int32_t> RunAnalysis(GameState& state, bool play) {
+// An analysis and the node counts of its passes.
+struct Analysed {
+    RootAnalysis result;
+    std::vector<int32_t> passes;
+};
+
+Analysed RunAnalysis(const GameState& state, int32_t level, bool play) {
     ReportedAnalysis reports;
-    AnalyseRoot(state, play, reports);
-    return reports.passes;
+    const RootAnalysis result = AnalyseRoot(state, level, play, reports);
+    return {result, reports.passes};
 }
 
 // Red's search from ply 2 after Blue's move onto `cell`, as the root analysis calls it.
-int32_t SearchAfter(GameState& s, int cell) {
-    return WithMove(s, cell, [&] { return Search(s, 2, -100, 100, Red); });
+int32_t SearchAfter(GameState& s, SearchWork& work, int cell) {
+    return WithMove(s, cell, [&] { return Search(s, work, 2, -100, 100); });
 }
 
-QList<int> CellsScoring(const GameState& s, int32_t score) {
+QList<int> CellsScoring(const RootAnalysis& analysis, int32_t score) {
     QList<int> cells;
     for (int cell = 0; cell < CellCount; ++cell)
-        if (s.RootEval[cell] == score) cells << cell;
+        if (analysis.RootEval[cell] == score) cells << cell;
     return cells;
+}
+
+// The analysis that gave these scores.
+RootAnalysis Scored(const QList<int>& scores) {
+    RootAnalysis analysis;
+    std::copy(scores.begin(), scores.end(), analysis.RootEval.begin());
+    return analysis;
 }
 
 } // namespace
@@ -63,19 +76,17 @@ private slots:
 
 void TestEngine::searchBeyondTheLimitCountsNothing() {
     GameState s = StartUpState();
-    s.DepthLimit = 1;
-    s.NodeCount = 5;
-    QCOMPARE(SearchAfter(s, 4), 0);
-    QCOMPARE(s.NodeCount, 5);
+    SearchWork work{1, 5};
+    QCOMPARE(SearchAfter(s, work, 4), 0);
+    QCOMPARE(work.NodeCount, 5);
 }
 
 void TestEngine::windowExampleCountsNinePositions() {
     for (int cell = 0; cell < CellCount; ++cell) {
         GameState s = StartUpState();
-        s.DepthLimit = 3;
-        s.NodeCount = 0;
-        QCOMPARE(SearchAfter(s, cell), 0);
-        QCOMPARE(s.NodeCount, 9);
+        SearchWork work{3, 0};
+        QCOMPARE(SearchAfter(s, work, cell), 0);
+        QCOMPARE(work.NodeCount, 9);
     }
 }
 
@@ -92,44 +103,40 @@ void TestEngine::lastPlyScoresTheMoverWin() {
     QFETCH(bool, ordered);
     QFETCH(int32_t, expected);
     GameState s = PlayedGame({"a3", "b3", "c3", "b2"}, ordered);
-    s.DepthLimit = 2;
-    s.NodeCount = 0;
-    QCOMPARE(SearchAfter(s, CellFromName("a1")), expected);
-    QCOMPARE(s.NodeCount, 1);
+    SearchWork work{2, 0};
+    QCOMPARE(SearchAfter(s, work, CellFromName("a1")), expected);
+    QCOMPARE(work.NodeCount, 1);
 
     // Without the winning cell free, every reply scores 0.
     GameState quiet = PlayedGame({"a3", "b3", "c3", "b2"}, ordered);
-    quiet.DepthLimit = 2;
-    QCOMPARE(SearchAfter(quiet, CellFromName("b1")), 0);
+    SearchWork quietWork{2, 0};
+    QCOMPARE(SearchAfter(quiet, quietWork, CellFromName("b1")), 0);
 }
 
 void TestEngine::firstWinningCellEndsTheNode() {
     // Red to play coin 6 with coins 2 and 4 on a3 and b3: c3 wins (top row). Before c3 in the
     // visiting order come the empty cells a2, b1 and c1; each is searched as one leaf.
     GameState s = PlayedGame({"a1", "a3", "b2", "b3"});
-    s.DepthLimit = 3;
-    s.NodeCount = 0;
-    QCOMPARE(SearchAfter(s, CellFromName("c2")), 98);
-    QCOMPARE(s.NodeCount, 1 + 3);
+    SearchWork work{3, 0};
+    QCOMPARE(SearchAfter(s, work, CellFromName("c2")), 98);
+    QCOMPARE(work.NodeCount, 1 + 3);
 }
 
 void TestEngine::failSoftResults() {
     // Blue to move with a winning cell: at the last ply the node is worth 98 whatever the window.
     GameState s = PlayedGame({"a3", "b3", "b2", "c3"});
-    s.DepthLimit = 2;
-    QCOMPARE(Search(s, 2, -100, 5, Blue), 98); // above beta: the score itself, not beta
-    QCOMPARE(Search(s, 2, 50, 60, Blue), 98);
+    SearchWork work{2, 0};
+    QCOMPARE(Search(s, work, 2, -100, 5), 98); // above beta: the score itself, not beta
+    QCOMPARE(Search(s, work, 2, 50, 60), 98);
     // With beta 0 the first cell tried, a1, scores 0 and cuts off before the win on c1 is seen.
-    QCOMPARE(Search(s, 2, -100, 0, Blue), 0);
+    QCOMPARE(Search(s, work, 2, -100, 0), 0);
     // Unless the first cell tried is the winning one: a1 completes the left column.
     GameState first = PlayedGame({"a3", "b3", "a2", "c3"});
-    first.DepthLimit = 2;
-    QCOMPARE(Search(first, 2, -100, 0, Blue), 98);
+    QCOMPARE(Search(first, work, 2, -100, 0), 98);
 
     // A node whose moves all score 0 returns 0 even when alpha is above it.
     GameState q = PlayedGame({"a3"});
-    q.DepthLimit = 2;
-    QCOMPARE(Search(q, 2, 20, 100, Red), 0);
+    QCOMPARE(Search(q, work, 2, 20, 100), 0);
 }
 
 void TestEngine::searchRestoresThePosition() {
@@ -140,43 +147,34 @@ void TestEngine::searchRestoresThePosition() {
         PlayRandomMoves(s, random, random.Below(14));
         if (s.GameOver) continue;
         const GameState before = s;
-        s.DepthLimit = 6;
-        Search(s, 1, -100, 100, s.SideToMove);
+        SearchWork work{6, 0};
+        Search(s, work, 1, -100, 100);
         QCOMPARE(s.Board, before.Board);
         QCOMPARE(s.CoinPos, before.CoinPos);
         QCOMPARE(s.NextCoin, before.NextCoin);
         QCOMPARE(s.SideToMove, before.SideToMove);
-
-        AnalyseRoot(s, i % 3 == 0);
-        QCOMPARE(s.Board, before.Board);
-        QCOMPARE(s.CoinPos, before.CoinPos);
-        QCOMPARE(s.NextCoin, before.NextCoin);
-        QCOMPARE(s.SideToMove, before.SideToMove);
-        QCOMPARE(s.MoveNo, before.MoveNo);
     }
 }
 
 void TestEngine::levelOneScoresImmediateWins() {
     // Blue to play coin 5 with 1 and 3 on a3 and b2: c1 wins at once.
     GameState s = PlayedGame({"a3", "b3", "b2", "c3"});
-    s.Level = 1;
-    const auto passes = RunAnalysis(s, false);
-    QCOMPARE(passes, std::vector<int32_t>{5}); // the five empty cells
-    QCOMPARE(s.RootEval[CellFromName("c1")], 99);
-    QCOMPARE(CellsScoring(s, -101), (QList<int>{0, 3, 4, 6}));
-    QCOMPARE(CellsScoring(s, 0), (QList<int>{1, 2, 5, 7}));
-    QCOMPARE(s.DepthLimit, 1);
+    const Analysed a = RunAnalysis(s, 1, false);
+    QCOMPARE(a.passes, std::vector<int32_t>{5}); // the five empty cells
+    QCOMPARE(a.result.RootEval[CellFromName("c1")], 99);
+    QCOMPARE(CellsScoring(a.result, -101), (QList<int>{0, 3, 4, 6}));
+    QCOMPARE(CellsScoring(a.result, 0), (QList<int>{1, 2, 5, 7}));
+    QCOMPARE(a.result.DepthLimit, 1);
 }
 
 void TestEngine::passTwoFindsImmediateReplies() {
     // Blue to play coin 5; Red has 2 and 4 on b3 and b2, so unless Blue takes b1 itself, Red's
     // coin 6 completes the centre column at once. Blue has no winning cell.
     GameState s = PlayedGame({"a3", "b3", "c3", "b2"});
-    s.Level = 2;
-    const auto passes = RunAnalysis(s, false);
-    QCOMPARE(passes.size(), size_t(2));
-    QCOMPARE(CellsScoring(s, 0), QList<int>{5});
-    QCOMPARE(CellsScoring(s, -98), (QList<int>{1, 2, 7, 8}));
+    const Analysed a = RunAnalysis(s, 2, false);
+    QCOMPARE(a.passes.size(), size_t(2));
+    QCOMPARE(CellsScoring(a.result, 0), QList<int>{5});
+    QCOMPARE(CellsScoring(a.result, -98), (QList<int>{1, 2, 7, 8}));
 }
 
 // Blue (a3, b2) and Red (a1, b1) both need c1; Blue is to move. After pass 1 c1 holds 99 and
@@ -187,25 +185,24 @@ static GameState SharedThreat(bool ordered = false) {
 
 void TestEngine::analysisStopsWhenEveryCellIsDecided() {
     for (const bool ordered : {false, true}) {
-        GameState s = SharedThreat(ordered);
-        s.Level = 20;
+        const Analysed a = RunAnalysis(SharedThreat(ordered), 20, false);
         // Pass 1: five root moves, none searched deeper. Pass 2: four root moves and their
         // four replies at the last ply.
-        QCOMPARE(RunAnalysis(s, false), (std::vector<int32_t>{5, 13}));
-        QCOMPARE(s.DepthLimit, 2);
-        QCOMPARE(CellsScoring(s, 99), QList<int>{8});
-        QCOMPARE(CellsScoring(s, -98), (QList<int>{1, 3, 6, 7}));
+        QCOMPARE(a.passes, (std::vector<int32_t>{5, 13}));
+        QCOMPARE(a.result.DepthLimit, 2);
+        QCOMPARE(CellsScoring(a.result, 99), QList<int>{8});
+        QCOMPARE(CellsScoring(a.result, -98), (QList<int>{1, 3, 6, 7}));
     }
 }
 
 void TestEngine::playModeStopsAtTheFirstWin() {
-    GameState s = SharedThreat();
-    s.Level = 20;
-    QCOMPARE(RunAnalysis(s, true), std::vector<int32_t>{5});
-    QCOMPARE(CellsScoring(s, 99), QList<int>{8});
-    QCOMPARE(CellsScoring(s, 0), (QList<int>{1, 3, 6, 7}));
-    QCOMPARE(CollectCandidates(s), 1);
-    QCOMPARE(s.Candidates[0], 8);
+    const Analysed a = RunAnalysis(SharedThreat(), 20, true);
+    QCOMPARE(a.passes, std::vector<int32_t>{5});
+    QCOMPARE(CellsScoring(a.result, 99), QList<int>{8});
+    QCOMPARE(CellsScoring(a.result, 0), (QList<int>{1, 3, 6, 7}));
+    const Candidates choice = CollectCandidates(a.result, false);
+    QCOMPARE(choice.Count, 1);
+    QCOMPARE(choice.Cells[0], 8);
 }
 
 // Every report of an analysis, in order, as text.
@@ -226,10 +223,8 @@ public:
 // Each pass reaches all nine cells in the visiting order, occupied and decided ones too, scores
 // only the cells it searches, and ends with its node count.
 void TestEngine::reportsOfAnAnalysis() {
-    GameState s = SharedThreat();
-    s.Level = 20;
     ReportList list;
-    AnalyseRoot(s, false, list);
+    AnalyseRoot(SharedThreat(), 20, false, list);
     std::vector<std::string> expected;
     // By place in the visiting order a1 a2 a3 b1 b2 b3 c1 c2 c3; c1 is decided in pass 1.
     const char* const scored[2][CellCount] = {
@@ -306,24 +301,24 @@ void TestEngine::workedExamples() {
 
     GameState s = StartUpState();
     s.OrderedCoins = ordered;
-    s.Level = level;
-    const auto passes = RunAnalysis(s, play);
+    const Analysed a = RunAnalysis(s, level, play);
+    const std::vector<int32_t>& passes = a.passes;
     QCOMPARE(int(passes.size()), passCount);
     QCOMPARE(std::vector<int32_t>(passes.begin(), passes.begin() + long(knownPasses.size())),
              knownPasses);
     QCOMPARE(passes.back(), finalNodes);
-    QCOMPARE(s.NodeCount, finalNodes);
-    QCOMPARE(s.DepthLimit, passCount);
-    if (!winningCells.isEmpty()) QCOMPARE(CellsScoring(s, winScore), winningCells);
-    QCOMPARE(CellsScoring(s, 0).size() + winningCells.size(), qsizetype(9));
+    QCOMPARE(a.result.NodeCount, finalNodes);
+    QCOMPARE(a.result.DepthLimit, passCount);
+    if (!winningCells.isEmpty()) QCOMPARE(CellsScoring(a.result, winScore), winningCells);
+    QCOMPARE(CellsScoring(a.result, 0).size() + winningCells.size(), qsizetype(9));
 
     if (play) {
-        const int count = CollectCandidates(s);
-        QCOMPARE(QList<int>(s.Candidates.begin(), s.Candidates.begin() + count), candidates);
+        const Candidates choice = CollectCandidates(a.result, false);
+        QCOMPARE(QList<int>(choice.Cells.begin(), choice.Cells.begin() + choice.Count), candidates);
         const int pick = candidates.first();
-        QCOMPARE(MoveLine(s, pick, true), "1. Move=" + CellName(pick) +
-                                              "   Value=" + std::to_string(winScore) +
-                                              "   Nodes=" + std::to_string(finalNodes));
+        QCOMPARE(MoveLine(s, pick, a.result), "1. Move=" + CellName(pick) +
+                                                  "   Value=" + std::to_string(winScore) +
+                                                  "   Nodes=" + std::to_string(finalNodes));
     }
 }
 
@@ -356,30 +351,26 @@ void TestEngine::candidates() {
     QFETCH(bool, bestMove);
     QFETCH(QList<int>, expected);
 
-    GameState s = StartUpState();
-    s.BestMove = bestMove;
-    std::copy(scores.begin(), scores.end(), s.RootEval.begin());
-    const int count = CollectCandidates(s);
-    QCOMPARE(QList<int>(s.Candidates.begin(), s.Candidates.begin() + count), expected);
+    const Candidates choice = CollectCandidates(Scored(scores), bestMove);
+    QCOMPARE(QList<int>(choice.Cells.begin(), choice.Cells.begin() + choice.Count), expected);
 }
 
 void TestEngine::pickIsTheDrawnCandidate() {
-    GameState s = StartUpState();
-    s.RootEval = {-98, -94, -96, -101, -92, -80, -101, -101, -90};
-    const int count = CollectCandidates(s);
-    QCOMPARE(count, 4);
+    const Candidates choice =
+        CollectCandidates(Scored({-98, -94, -96, -101, -92, -80, -101, -101, -90}), false);
+    QCOMPARE(choice.Count, 4);
     ScriptedRandom random({2, 0, 3, 1});
-    QCOMPARE(PickCandidate(s, count, random), 5);
-    QCOMPARE(PickCandidate(s, count, random), 1);
-    QCOMPARE(PickCandidate(s, count, random), 8);
-    QCOMPARE(PickCandidate(s, count, random), 4);
+    QCOMPARE(PickCandidate(choice, random), 5);
+    QCOMPARE(PickCandidate(choice, random), 1);
+    QCOMPARE(PickCandidate(choice, random), 8);
+    QCOMPARE(PickCandidate(choice, random), 4);
     QCOMPARE(random.bounds, std::vector<int>(4, 4));
 
     // A seeded generator reaches every candidate, each about equally often.
     SeededRandom seeded(1);
     std::array<int, CellCount> hits{};
     for (int i = 0; i < 4000; ++i)
-        ++hits[size_t(PickCandidate(s, count, seeded))];
+        ++hits[size_t(PickCandidate(choice, seeded))];
     for (const int cell : {1, 4, 5, 8})
         QVERIFY2(hits[size_t(cell)] > 850 && hits[size_t(cell)] < 1150,
                  qPrintable(QString("cell %1 picked %2 times").arg(cell).arg(hits[size_t(cell)])));
@@ -410,9 +401,11 @@ void TestEngine::moveLine() {
     QFETCH(QString, expected);
     GameState s = StartUpState();
     s.MoveNo = moveNo;
-    s.RootEval[cell] = score;
-    s.NodeCount = nodes;
-    QCOMPARE(QString::fromStdString(MoveLine(s, cell, expert)), expected);
+    RootAnalysis analysis;
+    analysis.RootEval[size_t(cell)] = score;
+    analysis.NodeCount = nodes;
+    const std::string line = expert ? MoveLine(s, cell, analysis) : MoveLine(s, cell);
+    QCOMPARE(QString::fromStdString(line), expected);
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

@@ -110,7 +110,7 @@ private slots:
     void listsHoldEveryPuzzleOfTheGame_data() { AddRuleSetRows(); }
     void listsHoldEveryPuzzleOfTheGame();
     void drawsFollowTheSeed();
-    void setUpKeepsTheOptions();
+    void setUpTakesThePuzzlesRules();
     void judgesTheMovesOfAPuzzle_data();
     void judgesTheMovesOfAPuzzle();
     void nextLengthOfARun_data();
@@ -206,16 +206,13 @@ void TestPuzzle::drawsFollowTheSeed() {
     }
 }
 
-void TestPuzzle::setUpKeepsTheOptions() {
+void TestPuzzle::setUpTakesThePuzzlesRules() {
     GameState state = StartUpState();
-    state.ExpertMode = state.AnalyzeMode = true;
-    state.Level = 7;
     PlayMove(state, 4);
     SeededRandom random(3);
     const Puzzle puzzle = MakePuzzle(true, 7, random);
     const GameState set = SetUpPuzzle(puzzle, state);
-    QVERIFY(set.OrderedCoins && set.ExpertMode && set.AnalyzeMode);
-    QCOMPARE(set.Level, 7);
+    QVERIFY(set.OrderedCoins);
     QCOMPARE(set.MoveNo, int32_t(puzzle.game.moves.size()) + 1);
     QCOMPARE(set.LineEnd, set.MoveNo);
 }

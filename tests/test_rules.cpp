@@ -19,7 +19,7 @@ private slots:
     void seventhMoveRelocatesCoinOne();
     void winningMoveStillPassesTheTurn();
     void recordHoldsAThousandMoves();
-    void newGameKeepsOptionsAndLevel();
+    void newGameKeepsTheRules();
     void checkWinAgainstTheLines();
     void checkWin_data();
     void checkWin();
@@ -31,8 +31,6 @@ private slots:
 // The start of a run, as StartUpState gives it and as any state made by default is.
 void TestRules::startUpValues() {
     for (const GameState& s : {StartUpState(), GameState{}}) {
-        QCOMPARE(s.WinScore, 100);
-        QCOMPARE(s.Level, 13);
         QCOMPARE(s.NextCoin, 1);
         QCOMPARE(s.SideToMove, Blue);
         QCOMPARE(s.MoveNo, 1);
@@ -41,8 +39,7 @@ void TestRules::startUpValues() {
             QCOMPARE(s.CoinPos[coin], -1);
         for (int cell = 0; cell < CellCount; ++cell)
             QCOMPARE(BoardAt(s, cell), 0);
-        QVERIFY(!s.GameOver && !s.ShowLog && !s.OrderedCoins && !s.BestMove && !s.AnalyzeMode &&
-                !s.SetupMode && !s.ExpertMode);
+        QVERIFY(!s.GameOver && !s.OrderedCoins);
         QCOMPARE(InvariantFault(s), std::string());
     }
 }
@@ -76,10 +73,11 @@ void TestRules::placeAndTakeBackRestoreThePosition() {
     QCOMPARE(s.NextCoin, before.NextCoin);
 
     // Coin 6 itself, taken back from NextCoin 1: it leaves the board again.
-    BoardAt(s, s.CoinPos[6]) = 0;
-    TakeBackCoin(s, -1, Red);
+    const int sixAt = s.CoinPos[6];
+    TakeBackCoin(s, -1);
     QCOMPARE(s.NextCoin, 6);
     QCOMPARE(s.CoinPos[6], -1);
+    QCOMPARE(BoardAt(s, sixAt), 0);
 }
 
 void TestRules::seventhMoveRelocatesCoinOne() {
@@ -131,16 +129,11 @@ void TestRules::recordHoldsAThousandMoves() {
     QCOMPARE(InvariantFault(s), std::string());
 }
 
-void TestRules::newGameKeepsOptionsAndLevel() {
+void TestRules::newGameKeepsTheRules() {
     GameState s = PlayedGame({"a3", "b3", "c3"});
-    s.Level = 7;
-    s.OrderedCoins = s.BestMove = s.AnalyzeMode = s.SetupMode = s.ExpertMode = s.ShowLog = true;
-    s.RootEval[3] = 55;
+    s.OrderedCoins = true;
     NewGame(s);
-    QCOMPARE(s.Level, 7);
-    QVERIFY(s.OrderedCoins && s.BestMove && s.AnalyzeMode && s.SetupMode && s.ExpertMode &&
-            s.ShowLog);
-    QCOMPARE(s.RootEval[3], 55);
+    QVERIFY(s.OrderedCoins);
     QCOMPARE(s.History[3].To, int8_t(6)); // stale, beyond the line
     QCOMPARE(s.LineEnd, 1);
     QCOMPARE(s.MoveNo, 1);

@@ -128,12 +128,14 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
 }
 
 // The facts of the state that a row names, as "key=value" words.
-QString Facts(const GameState& s, const QString& keys) {
+QString Facts(const GameSession& session, const QString& keys) {
+    const GameState& s = session.state();
+    const Options& o = session.options();
     const std::map<QString, int> values = {
         {"move", s.MoveNo},     {"end", s.LineEnd},          {"next", s.NextCoin},
-        {"over", s.GameOver},   {"level", s.Level},          {"expert", s.ExpertMode},
-        {"best", s.BestMove},   {"ordered", s.OrderedCoins}, {"analyze", s.AnalyzeMode},
-        {"setup", s.SetupMode}, {"showlog", s.ShowLog}};
+        {"over", s.GameOver},   {"level", o.Level},          {"expert", o.ExpertMode},
+        {"best", o.BestMove},   {"ordered", s.OrderedCoins}, {"analyze", o.AnalyzeMode},
+        {"setup", o.SetupMode}, {"showlog", o.ShowLog}};
     QStringList facts;
     for (const QString& pair : keys.split(' ', Qt::SkipEmptyParts)) {
         const QString key = pair.section('=', 0, 0);
@@ -382,7 +384,7 @@ void TestSession::commands() {
     QCOMPARE(Board(game.session), board);
     if (log != Unchecked) QCOMPARE(game.listener.log, log);
     QCOMPARE(game.listener.events, events);
-    QCOMPARE(Facts(game.session.state(), facts), facts);
+    QCOMPARE(Facts(game.session, facts), facts);
     QCOMPARE(game.session.logIsEmpty(), game.listener.log.isEmpty());
 }
 
@@ -509,6 +511,7 @@ void TestSession::commandsKeepTheirRule() {
         Run(game.session, game.listener, "+expert +setup level=1 a3 b3 c1 back -setup");
         if (!expert) Run(game.session, game.listener, "-expert");
         const GameState before = game.session.state();
+        const int32_t levelBefore = game.session.options().Level;
         const QString board = Board(game.session);
         QSignalSpy finished(&game.session, &GameSession::commandFinished);
         QSignalSpy changed(&game.session, &GameSession::optionChanged);
@@ -520,7 +523,7 @@ void TestSession::commandsKeepTheirRule() {
         QCOMPARE(changed.count() + logged.count() + status.count(), 0);
         QCOMPARE(Board(game.session), board);
         QCOMPARE(game.session.state().MoveNo, before.MoveNo);
-        QCOMPARE(game.session.state().Level, before.Level);
+        QCOMPARE(game.session.options().Level, levelBefore);
         QCOMPARE(game.session.state().OrderedCoins, before.OrderedCoins);
     }
 }
@@ -623,7 +626,7 @@ void TestSession::perfectPlayFollowsThePosition() {
         Run(session, game.listener, step);
         QVERIFY2(showsVerdicts(), step);
     }
-    QVERIFY(session.showsPerfectPlay());
+    QVERIFY(session.options().PerfectPlay);
 }
 
 // The review of the record: a move that gave away its mover's best result is a mistake.
@@ -691,7 +694,7 @@ void TestSession::copyAndPaste() {
     QCOMPARE(session.state().MoveNo, 4);
     QCOMPARE(session.state().LineEnd, 5);
     QVERIFY(!session.state().OrderedCoins);
-    QCOMPARE(session.state().Level, 13); // "Ordered Coins" switched off, as a click would
+    QCOMPARE(session.options().Level, 13); // "Ordered Coins" switched off, as a click would
     QCOMPARE(Board(session), QString("1 2 . | . 3 . | . . ."));
 
     game.listener.log.clear();
@@ -744,7 +747,8 @@ void TestSession::puzzles() {
     QCOMPARE(start.OrderedCoins, ordered);
     QCOMPARE(InvariantFault(start), std::string());
     QCOMPARE(SolvedValue(start), (Verdict{Verdict::Outcome::Win, 3}));
-    QVERIFY(!session.showsPerfectPlay() && !start.AnalyzeMode); // no mark gives it away
+    QVERIFY(!session.options().PerfectPlay &&
+            !session.options().AnalyzeMode); // no mark gives it away
     QCOMPARE(listener.log, QStringList{QString("Puzzle: %1 to move wins in 3.")
                                            .arg(QLatin1String(SideName(start.SideToMove)))});
     // The record starts at the puzzle's game: it reads back to the same position.

@@ -294,14 +294,14 @@ void TestSolver::engineAgreesWhereItDecides() {
         if (random.Below(3) == 0) PlaceRandomStart(s, random);
         PlayRandomMoves(s, random, random.Below(16));
         if (s.GameOver) continue;
-        s.Level = 1 + random.Below(11);
-        const std::string where = Describe(s) + ", level " + std::to_string(s.Level);
+        const int32_t level = 1 + random.Below(11);
+        const std::string where = Describe(s) + ", level " + std::to_string(level);
         const Cells cells = SolvedCells(s);
-        AnalyseRoot(s, false);
+        const RootAnalysis analysis = AnalyseRoot(s, level, false);
 
         std::optional<Verdict> best;
         for (int cell = 0; cell < CellCount; ++cell) {
-            const int32_t score = s.RootEval[cell];
+            const int32_t score = analysis.RootEval[cell];
             const std::optional<Verdict>& verdict = cells[size_t(cell)];
             const std::string at = where + ", cell " + CellName(cell);
             QVERIFY2(verdict.has_value() == (score != -101), at.c_str());
@@ -315,7 +315,7 @@ void TestSolver::engineAgreesWhereItDecides() {
                          (at + ": " + VerdictText(*verdict)).c_str());
                 ++decided;
             } else {
-                QVERIFY2(verdict->plies == 0 || verdict->plies > s.Level,
+                QVERIFY2(verdict->plies == 0 || verdict->plies > level,
                          (at + ": " + VerdictText(*verdict)).c_str());
                 ++(verdict->plies == 0 ? draws : beyond);
             }

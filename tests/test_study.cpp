@@ -569,16 +569,13 @@ void TestStudy::roundTrip() {
         std::string why;
         const std::optional<std::string> text = GameText(s, why);
         QVERIFY2(text, (why + where).c_str());
-        // The options of the window that reads the text stay as they are.
+        // The text decides the rules, whatever the reader's were.
         GameState window = StartUpState();
         window.OrderedCoins = !ordered;
-        window.Level = 5;
-        window.ShowLog = true;
         const std::optional<GameState> read = GameFromText(*text, window, why);
         QVERIFY2(read, (why + " reading " + *text).c_str());
         const std::string fault = GameFault(*read, s);
         QVERIFY2(fault.empty(), (fault + " differs reading " + *text).c_str());
-        QVERIFY(read->Level == 5 && read->ShowLog);
         QVERIFY(GameText(*read, why) == text);
 
         const std::string scrambled = Scrambled(*text, random);

@@ -17,11 +17,9 @@ using namespace morvanel;
 
 namespace {
 
-// Every report of an analysis as text, with what the state shows at that moment.
+// Every report of an analysis as text.
 class EventLog final : public AnalysisObserver {
 public:
-    explicit EventLog(const GameState& state) : state_(state) {}
-
     void CellReached(int pass, int k) override {
         Add("reach " + std::to_string(pass) + "/" + std::to_string(k));
     }
@@ -38,28 +36,23 @@ public:
 private:
     void Add(const std::string& event) {
         if (std::this_thread::get_id() != caller_) elsewhere = true;
-        std::string seen = event + " | limit " + std::to_string(state_.DepthLimit) + " nodes " +
-                           std::to_string(state_.NodeCount) + " scores";
-        for (const int32_t score : state_.RootEval)
-            seen += ' ' + std::to_string(score);
-        events.push_back(seen);
+        events.push_back(event);
     }
 
-    const GameState& state_;
     const std::thread::id caller_ = std::this_thread::get_id();
 };
 
 // What an analysis leaves behind and tells.
 struct Outcome {
-    GameState state;
+    RootAnalysis result;
     std::vector<std::string> events;
     bool elsewhere = false;
 };
 
 Outcome Analyse(const AnalysisCase& c, int threads) {
-    Outcome outcome{c.state, {}, false};
-    EventLog log(outcome.state);
-    AnalyseRoot(outcome.state, c.play, log, threads);
+    Outcome outcome;
+    EventLog log;
+    outcome.result = AnalyseRoot(c.state, c.level, c.play, log, threads);
     outcome.events = std::move(log.events);
     outcome.elsewhere = log.elsewhere;
     return outcome;
@@ -76,12 +69,9 @@ std::string Difference(const Outcome& one, const Outcome& many) {
                " differs: " + (i < one.events.size() ? one.events[i] : "(none)") + " against " +
                (i < many.events.size() ? many.events[i] : "(none)");
     }
-    if (many.state.RootEval != one.state.RootEval) return "other scores";
-    if (many.state.NodeCount != one.state.NodeCount) return "another node count";
-    if (many.state.DepthLimit != one.state.DepthLimit) return "another last pass";
-    if (many.state.Board != one.state.Board || many.state.CoinPos != one.state.CoinPos ||
-        many.state.NextCoin != one.state.NextCoin)
-        return "the position has changed";
+    if (many.result.RootEval != one.result.RootEval) return "other scores";
+    if (many.result.NodeCount != one.result.NodeCount) return "another node count";
+    if (many.result.DepthLimit != one.result.DepthLimit) return "another last pass";
     return {};
 }
 
@@ -99,9 +89,10 @@ private:
 
 // The empty board to be analysed.
 AnalysisCase EmptyBoard(bool ordered, bool play, int level) {
-    AnalysisCase c{StartUpState(), play};
+    AnalysisCase c;
     c.state.OrderedCoins = ordered;
-    c.state.Level = level;
+    c.level = level;
+    c.play = play;
     return c;
 }
 
@@ -139,7 +130,7 @@ void TestThreads::sameAsOneThread() {
         const Outcome one = Analyse(c, 1);
         const std::string difference = Difference(one, Analyse(c, threads));
         QVERIFY2(difference.empty(), (Describe(c, i) + ": " + difference).c_str());
-        nodes += one.state.NodeCount;
+        nodes += one.result.NodeCount;
     }
     // The positions must make the threads work, not only end at once.
     QVERIFY2(nodes > 1'000'000, qPrintable(QString::number(nodes)));
@@ -168,10 +159,9 @@ void TestThreads::deepAnalysesAsOnOneThread() {
 // An observer's exception reaches the caller; the helpers stop, and the next analysis has them
 // again.
 void TestThreads::observerThatThrowsStopsEveryThread() {
-    GameState s = EmptyBoard(false, false, 20).state;
     ThrowingObserver observer(12);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, AnalyseRoot(s, false, observer, 2));
-    QCOMPARE(s.DepthLimit, 12);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             AnalyseRoot(StartUpState(), 20, false, observer, 2));
 
     const AnalysisCase c = EmptyBoard(false, true, 13);
     const std::string difference = Difference(Analyse(c, 1), Analyse(c, 2));

@@ -299,7 +299,7 @@ void TestWindow::startUp() {
     QCOMPARE(win.textColour(win.label("Label2"), QPalette::WindowText), BlueInk);
     QVERIFY(win.logLines().isEmpty());
     QCOMPARE(win.level()->value(), 13);
-    QCOMPARE(win.state().Level, 13);
+    QCOMPARE(win.options().Level, 13);
     for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
         QVERIFY(!box->isChecked());
     for (const char* name : {"btnZiehe", "btnNeu"})
@@ -562,7 +562,7 @@ void TestWindow::expertOffResetsTheOptions() {
         win.setBox(name, true);
     win.click(win.cell("b2")); // one move in setup mode; scores on the empty cells
     QVERIFY(!win.logLines().isEmpty());
-    QCOMPARE(win.state().Level, 5);
+    QCOMPARE(win.options().Level, 5);
 
     QStringList order;
     for (const char* name : {"chkOptimal", "chkAnalyze", "chkSetup", "chkDispLog"})
@@ -573,9 +573,9 @@ void TestWindow::expertOffResetsTheOptions() {
     QCOMPARE(order,
              QStringList({"chkOptimal", "spnLevel", "chkAnalyze", "chkSetup", "chkDispLog"}));
     QVERIFY(win.logLines().isEmpty()); // emptied, and nothing analysed since
-    const GameState& s = win.state();
+    const Options& s = win.options();
     QVERIFY(!s.BestMove && !s.AnalyzeMode && !s.SetupMode && !s.ShowLog && !s.ExpertMode);
-    QCOMPARE(s.OrderedCoins, ordered);
+    QCOMPARE(win.state().OrderedCoins, ordered);
     QCOMPARE(s.Level, defaultLevel);
     QCOMPARE(win.level()->value(), defaultLevel);
     QCOMPARE(win.captions(), QStringList({"", "", "", "", "1", "", "", "", ""}));
@@ -599,15 +599,15 @@ void TestWindow::bestMoveAndLevelLabelResetTheLevel() {
     win.setBox("chkExpert", true);
     win.setLevel(5);
     win.setBox("chkOptimal", true);
-    QCOMPARE(win.state().Level, 13);
-    QVERIFY(win.state().BestMove);
+    QCOMPARE(win.options().Level, 13);
+    QVERIFY(win.options().BestMove);
     win.setLevel(5);
     win.setBox("chkOptimal", false);
-    QCOMPARE(win.state().Level, 5);
+    QCOMPARE(win.options().Level, 5);
 
     QSignalSpy changes(win.level(), &QSpinBox::valueChanged);
     QTest::mouseClick(win.label("lblLevel"), Qt::LeftButton);
-    QCOMPARE(win.state().Level, 13);
+    QCOMPARE(win.options().Level, 13);
     QCOMPARE(changes.count(), 1);
     QTest::mouseClick(win.label("lblLevel"), Qt::LeftButton); // already at the default
     QCOMPARE(changes.count(), 1);
@@ -615,7 +615,7 @@ void TestWindow::bestMoveAndLevelLabelResetTheLevel() {
     win.setBox("chkOrder", true);
     win.setLevel(5);
     win.setBox("chkOptimal", true);
-    QCOMPARE(win.state().Level, 17);
+    QCOMPARE(win.options().Level, 17);
 }
 
 void TestWindow::orderedCoinsSetsTheDefaultLevel() {
@@ -623,7 +623,7 @@ void TestWindow::orderedCoinsSetsTheDefaultLevel() {
     QList<int> levels;
     for (int i = 0; i < 3; ++i) {
         win.click(win.box("chkOrder"));
-        levels << win.state().Level;
+        levels << win.options().Level;
     }
     QCOMPARE(levels, QList<int>({17, 13, 17}));
     QCOMPARE(win.level()->value(), 17);
@@ -631,7 +631,7 @@ void TestWindow::orderedCoinsSetsTheDefaultLevel() {
     win.setBox("chkExpert", true);
     win.setLevel(8);
     win.click(win.box("chkOrder"));
-    QCOMPARE(win.state().Level, 13);
+    QCOMPARE(win.options().Level, 13);
     QVERIFY(!win.state().OrderedCoins);
 }
 
@@ -659,16 +659,16 @@ void TestWindow::levelBoxInput() {
     box->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, typed);
-    QCOMPARE(win.state().Level, level); // as typed
+    QCOMPARE(win.options().Level, level); // as typed
     box->clearFocus();
     QCOMPARE(box->text(), QString::number(level)); // shown once the box loses the focus
-    QCOMPARE(win.state().Level, level);
+    QCOMPARE(win.options().Level, level);
 
     // Deleting all text gives 1.
     box->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QCOMPARE(win.state().Level, 1);
+    QCOMPARE(win.options().Level, 1);
     box->clearFocus();
     QCOMPARE(box->text(), QString("1"));
 }
@@ -701,7 +701,7 @@ void TestWindow::levelBoxInEveryLocale() {
     QCOMPARE(win.level()->text(), QString("13"));
     win.level()->setFocus();
     win.press(Qt::Key_Return);
-    QCOMPARE(win.state().Level, 13);
+    QCOMPARE(win.options().Level, 13);
     QCOMPARE(win.level()->text(), QString("13"));
 
     win.level()->setFocus();
@@ -709,7 +709,7 @@ void TestWindow::levelBoxInEveryLocale() {
     for (const QChar digit : here.toString(15)) // typed on the locale's own keyboard
         QTest::sendKeyEvent(QTest::Click, win.level()->findChild<QLineEdit*>(), Qt::Key_unknown,
                             QString(digit), Qt::NoModifier);
-    QCOMPARE(win.state().Level, 15);
+    QCOMPARE(win.options().Level, 15);
     win.press(Qt::Key_Return);
     QCOMPARE(win.level()->text(), QString("15"));
 
@@ -866,6 +866,7 @@ void TestWindow::keys() {
         win.click("btnMoveBack");
     }
     const GameState before = win.state();
+    const int32_t levelBefore = win.options().Level;
     const QStringList captions = win.captions();
     const QStringList log = win.logLines();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -874,7 +875,7 @@ void TestWindow::keys() {
     QMap<QString, bool> checked;
     for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
         checked[box->objectName()] = box->isChecked();
-    const bool perfectPlay = win.w.session().showsPerfectPlay();
+    const bool perfectPlay = win.w.session().options().PerfectPlay;
 
     win.press(key, Qt::KeyboardModifiers(modifiers));
     const GameState& after = win.state();
@@ -898,8 +899,8 @@ void TestWindow::keys() {
         QCOMPARE(clipboard->text(), pasted);
         for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
             QCOMPARE(box->isChecked(), checked[box->objectName()]);
-        QCOMPARE(win.w.session().showsPerfectPlay(), perfectPlay);
-        QCOMPARE(after.Level, before.Level);
+        QCOMPARE(win.w.session().options().PerfectPlay, perfectPlay);
+        QCOMPARE(win.options().Level, levelBefore);
         QCOMPARE(OptionFault(win), QString());
         QVERIFY(!win.level()->hasFocus());
         QVERIFY(!win.w.findChild<QDialog*>("help"));
@@ -942,7 +943,7 @@ void TestWindow::keys() {
         for (const QString& caption : emptyCaptions())
             QVERIFY2(verdict.match(caption).hasMatch(), qPrintable(caption));
     } else if (effect == "verdicts switched on") {
-        QVERIFY(win.w.session().showsPerfectPlay());
+        QVERIFY(win.w.session().options().PerfectPlay);
         QVERIFY(win.w.findChild<QAction*>("actionPerfectPlayOnBoard")->isChecked());
         QCOMPARE(win.captions(), captions);
     } else if (effect == "puzzle") {
@@ -991,7 +992,7 @@ void TestWindow::levelBoxKeepsItsKeys() {
     QVERIFY(win.level()->hasFocus());
     win.press(Qt::Key_2);
     win.press(Qt::Key_5);
-    QCOMPARE(win.state().Level, 20);
+    QCOMPARE(win.options().Level, 20);
     win.press(Qt::Key_Left);
     win.press(Qt::Key_Home);
     QCOMPARE(win.state().MoveNo, 1); // no cell played, no step taken
@@ -999,13 +1000,13 @@ void TestWindow::levelBoxKeepsItsKeys() {
     QVERIFY(win.level()->hasFocus());
     QCOMPARE(win.level()->text(), QString("20"));
     win.press(Qt::Key_Down);
-    QCOMPARE(win.state().Level, 19);
+    QCOMPARE(win.options().Level, 19);
     win.press(Qt::Key_Escape);
     QVERIFY(!win.level()->hasFocus());
     QCOMPARE(win.level()->text(), QString("19"));
     win.press(Qt::Key_5);
     QCOMPARE(win.state().CoinPos[1], CellFromName("b2"));
-    QCOMPARE(win.state().Level, 19);
+    QCOMPARE(win.options().Level, 19);
 
     win.click("btnNeu");
     win.play({"a3"});

@@ -37,12 +37,12 @@ public:
     explicit ProgressLog(GameSession& session) : session_(session) {}
 
     void CellReached(int pass, int k) override {
-        if (session_.game.ShowLog) return;
+        if (session_.opts.ShowLog) return;
         session_.emptyLog();
         session_.addLog(QStringLiteral("%1/%2").arg(pass).arg(k));
     }
     void CellScored(int pass, int cell, int32_t score) override {
-        if (session_.game.ShowLog)
+        if (session_.opts.ShowLog)
             session_.addLog(QString::fromStdString(TraceLine(pass, cell, score)));
     }
 
@@ -95,11 +95,11 @@ bool GameSession::isEnabled(Command command) const {
     case Rule::Always:
         return true;
     case Rule::OpeningOrExpert:
-        return game.ExpertMode || game.MoveNo == 1;
+        return opts.ExpertMode || game.MoveNo == 1;
     case Rule::Expert:
         break;
     }
-    return game.ExpertMode;
+    return opts.ExpertMode;
 }
 
 GameSession::Command GameSession::CommandOf(Option option) {
@@ -182,9 +182,9 @@ void GameSession::playCell(int cell) {
         } else {
             wholeMove(cell, false);
             if (!game.GameOver) {
-                if (!game.SetupMode)
+                if (!opts.SetupMode)
                     think(true);
-                else if (game.AnalyzeMode)
+                else if (opts.AnalyzeMode)
                     showEvaluation();
             }
         }
@@ -195,16 +195,17 @@ void GameSession::playCell(int cell) {
 
 // The computer player: the analysis of every cell, and with `play` the choice among the
 // qualifying cells, the move line and the move itself.
-void GameSession::think(bool play) {
-    if (game.ShowLog && !logEmpty) addLog(QString());
+RootAnalysis GameSession::think(bool play) {
+    if (opts.ShowLog && !logEmpty) addLog(QString());
     ProgressLog progress(*this);
-    AnalyseRoot(game, play, progress);
-    if (!play) return;
-    const int count = CollectCandidates(game);
-    const int pick = PickCandidate(game, count, *random);
-    addLog(QString::fromStdString(MoveLine(game, pick, game.ExpertMode)));
+    const RootAnalysis analysis = AnalyseRoot(game, opts.Level, play, progress);
+    if (!play) return analysis;
+    const int pick = PickCandidate(CollectCandidates(analysis, opts.BestMove), *random);
+    addLog(QString::fromStdString(opts.ExpertMode ? MoveLine(game, pick, analysis)
+                                                  : MoveLine(game, pick)));
     wholeMove(pick, true);
-    if (game.AnalyzeMode) showEvaluation();
+    if (opts.AnalyzeMode) showEvaluation();
+    return analysis;
 }
 
 // A move of the puzzle's side is judged before it is played. The computer answers every move
@@ -221,9 +222,9 @@ void GameSession::puzzleMove(int cell) {
     }
     if (!game.GameOver) {
         const int defence = PerfectMove(game);
-        addLog(QString::fromStdString(MoveLine(game, defence, false)));
+        addLog(QString::fromStdString(MoveLine(game, defence)));
         wholeMove(defence, true);
-        if (game.AnalyzeMode) showEvaluation();
+        if (opts.AnalyzeMode) showEvaluation();
     }
     if (judged.result == PuzzleMove::Result::OnTrack) return;
     const QString played = CellText(cell);
@@ -304,7 +305,7 @@ void GameSession::stepThroughRecord(Command command, bool back, bool all) {
             else
                 RecordForward(game, all);
             clearAllMarks();
-            if (game.AnalyzeMode) showEvaluation();
+            if (opts.AnalyzeMode) showEvaluation();
             followWithPerfectPlay();
             emit positionShown(PositionChange::RecordStep);
         }
@@ -335,7 +336,7 @@ void GameSession::randomStart() {
         clearGame();
         PlaceRandomStart(game, *random);
         clearAllMarks();
-        if (game.AnalyzeMode) showEvaluation();
+        if (opts.AnalyzeMode) showEvaluation();
         followWithPerfectPlay();
         emit statusChanged();
         emit positionShown(PositionChange::RandomStart);
@@ -351,7 +352,7 @@ void GameSession::clearAllMarks() {
 }
 
 void GameSession::followWithPerfectPlay() {
-    if (!perfectPlay || game.GameOver) return;
+    if (!opts.PerfectPlay || game.GameOver) return;
     const auto verdicts = SolvedCells(game);
     for (int cell = 0; cell < CellCount; ++cell)
         if (const auto& verdict = verdicts[size_t(cell)])
@@ -384,10 +385,10 @@ void GameSession::toggleMarks(Mark::Kind kind) {
 
 // The analysis of the position, its marks written into the empty cells.
 void GameSession::markCells(Mark::Kind kind) {
-    think(false);
+    const RootAnalysis analysis = think(false);
     for (int cell = 0; cell < CellCount; ++cell)
         if (BoardAt(game, cell) == 0)
-            marks[size_t(cell)] = Mark{kind, game.RootEval[size_t(cell)], game.SideToMove};
+            marks[size_t(cell)] = Mark{kind, analysis.RootEval[size_t(cell)], game.SideToMove};
     publishCells();
     emit marksChanged();
 }
@@ -414,9 +415,9 @@ void GameSession::eval() {
 // Switched on, the mode shows the scores at once unless every empty cell is marked already;
 // switched off, it removes every mark.
 void GameSession::changeAnalyzeMode(bool on) {
-    if (game.AnalyzeMode == on) return;
+    if (opts.AnalyzeMode == on) return;
     if (on) changePerfectPlay(false);
-    game.AnalyzeMode = on;
+    opts.AnalyzeMode = on;
     emit optionChanged(Option::AnalyzeMode);
     if (!on) {
         clearMarks();
@@ -437,8 +438,8 @@ void GameSession::writePerfectPlay() {
 // Switched on, the empty cells show their verdicts at once (and Analyze Mode goes off, whose
 // scores they would replace); switched off, the verdicts go.
 void GameSession::changePerfectPlay(bool on) {
-    if (perfectPlay == on) return;
-    perfectPlay = on;
+    if (opts.PerfectPlay == on) return;
+    opts.PerfectPlay = on;
     emit optionChanged(Option::PerfectPlay);
     if (on) {
         changeAnalyzeMode(false);
@@ -479,13 +480,12 @@ void GameSession::pasteGame(const QString& text) {
             return;
         }
         endPuzzle();
-        const bool ordered = pasted->OrderedCoins;
-        pasted->OrderedCoins = game.OrderedCoins;
+        const bool rulesChange = pasted->OrderedCoins != game.OrderedCoins;
         game = *pasted;
         clearAllMarks();
         emptyLog();
-        changeOrderedCoins(ordered);
-        if (game.AnalyzeMode) showEvaluation();
+        if (rulesChange) followTheRules();
+        if (opts.AnalyzeMode) showEvaluation();
         followWithPerfectPlay();
         addLog(GameReadWords(game));
         emit statusChanged();
@@ -496,7 +496,7 @@ void GameSession::pasteGame(const QString& text) {
 // With expert mode off, puts the expert options back to their defaults, each in turn as its
 // control would; the enabled state of the expert controls follows expert mode.
 void GameSession::resetExpertOptions() {
-    if (game.ExpertMode) return;
+    if (opts.ExpertMode) return;
     endPuzzle();
     emptyLog();
     changeOption(Option::BestMove, false);
@@ -523,12 +523,12 @@ void GameSession::changeOption(Option option, bool on) {
     };
     switch (option) {
     case Option::ExpertMode:
-        if (!flip(game.ExpertMode)) return;
+        if (!flip(opts.ExpertMode)) return;
         resetExpertOptions();
         emit statusChanged();
         return;
     case Option::BestMove:
-        if (flip(game.BestMove) && on) changeLevel(DefaultLevel(game.OrderedCoins));
+        if (flip(opts.BestMove) && on) changeLevel(DefaultLevel(game.OrderedCoins));
         return;
     case Option::OrderedCoins:
         changeOrderedCoins(on);
@@ -537,10 +537,10 @@ void GameSession::changeOption(Option option, bool on) {
         changeAnalyzeMode(on);
         return;
     case Option::SetupMode:
-        flip(game.SetupMode);
+        flip(opts.SetupMode);
         return;
     case Option::ShowLog:
-        flip(game.ShowLog);
+        flip(opts.ShowLog);
         return;
     case Option::PerfectPlay:
         changePerfectPlay(on);
@@ -557,8 +557,8 @@ void GameSession::setLevel(int level) {
 
 void GameSession::changeLevel(int level) {
     level = std::clamp(level, MinLevel, MaxLevel);
-    if (game.Level == level) return;
-    game.Level = level;
+    if (opts.Level == level) return;
+    opts.Level = level;
     emit optionChanged(Option::Level);
 }
 
@@ -570,6 +570,10 @@ void GameSession::changeOrderedCoins(bool on) {
     if (game.OrderedCoins == on) return;
     endPuzzle();
     game.OrderedCoins = on;
+    followTheRules();
+}
+
+void GameSession::followTheRules() {
     emit optionChanged(Option::OrderedCoins);
     changeLevel(DefaultLevel(game.OrderedCoins));
     followWithPerfectPlay();
@@ -578,19 +582,19 @@ void GameSession::changeOrderedCoins(bool on) {
 bool GameSession::isOn(Option option) const {
     switch (option) {
     case Option::ExpertMode:
-        return game.ExpertMode;
+        return opts.ExpertMode;
     case Option::BestMove:
-        return game.BestMove;
+        return opts.BestMove;
     case Option::OrderedCoins:
         return game.OrderedCoins;
     case Option::AnalyzeMode:
-        return game.AnalyzeMode;
+        return opts.AnalyzeMode;
     case Option::SetupMode:
-        return game.SetupMode;
+        return opts.SetupMode;
     case Option::ShowLog:
-        return game.ShowLog;
+        return opts.ShowLog;
     case Option::PerfectPlay:
-        return perfectPlay;
+        return opts.PerfectPlay;
     case Option::Level:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/analysis.h"
 #include "engine/solver.h"
 #include "game/game_state.h"
 #include "game/random_source.h"
@@ -40,6 +41,19 @@ struct PlayedMove {
     int from = -1; // -1 when the coin came from off the board
     int to = 0;
     bool byComputer = false;
+};
+
+// The options of a game, one value that the session owns: each mirrored by one control of the
+// window but the last, which the cells show. The rule set ("Ordered Coins") is the game's own,
+// GameState::OrderedCoins, since every move needs it.
+struct Options {
+    bool ExpertMode = false;
+    bool BestMove = false;
+    int32_t Level = morvanel::DefaultLevel(false);
+    bool AnalyzeMode = false;
+    bool SetupMode = false;
+    bool ShowLog = false;
+    bool PerfectPlay = false; // the perfect-play verdicts on the board
 };
 
 // The game behind the window: it owns the game state, the random source and the marks, carries
@@ -101,6 +115,7 @@ public:
     explicit GameSession(std::unique_ptr<morvanel::RandomSource> random, QObject* parent = nullptr);
 
     const morvanel::GameState& state() const { return game; }
+    const Options& options() const { return opts; }
     // What a cell shows now.
     CellShown shown(int cell) const;
     // The rule of a command, and whether it holds now.
@@ -110,8 +125,6 @@ public:
     static Command CommandOf(Option option);
     // Whether the log holds any line.
     bool logIsEmpty() const { return logEmpty; }
-    // Whether the empty cells show their perfect-play verdicts while the game goes on.
-    bool showsPerfectPlay() const { return perfectPlay; }
     // The length of the puzzle being played, if one is; and that of the run's next puzzle.
     std::optional<int> puzzlePlies() const;
     int nextPuzzlePlies() const { return puzzleLength; }
@@ -164,7 +177,7 @@ signals:
     void marksChanged();
     // The next coin, the end of the game or the enabled state of a command may have changed.
     void statusChanged();
-    // An option has a new value (state() has it).
+    // An option has a new value (options() or, for the rule set, state() has it).
     void optionChanged(GameSession::Option option);
     // A line for the log, or the log emptied.
     void logLine(const QString& line);
@@ -203,7 +216,8 @@ private:
     void tell(const QString& line);
     void emptyLog();
     void wholeMove(int cell, bool byComputer);
-    void think(bool play);
+    // The analysis of the position, and with `play` the computer's move after it.
+    morvanel::RootAnalysis think(bool play);
     // The human's move in a puzzle, judged, with the computer's defence and the verdict.
     void puzzleMove(int cell);
     // The puzzle is over, solved or failed (its verdict sets the next length), or abandoned.
@@ -222,6 +236,8 @@ private:
     void changeAnalyzeMode(bool on);
     void changePerfectPlay(bool on);
     void changeOrderedCoins(bool on);
+    // What follows a change of the rule set: the level at its default, the marks afresh.
+    void followTheRules();
     // With expert mode off, the expert options back at their defaults.
     void resetExpertOptions();
     // The perfect-play marks written afresh for the position, while they are switched on.
@@ -231,11 +247,11 @@ private:
     bool publishCells();
 
     morvanel::GameState game;
+    Options opts;
     std::unique_ptr<morvanel::RandomSource> random;
     std::array<std::optional<Mark>, morvanel::CellCount> marks{};
     std::array<CellShown, morvanel::CellCount> published{};
     bool logEmpty = true;
-    bool perfectPlay = false;
     std::optional<PuzzleRun> puzzle;
     int puzzleLength = 3; // the length of the run's next puzzle
     int running = 0;      // the commands under way, the outermost first

@@ -145,7 +145,7 @@ void MainWindow::createControls() {
     levelBox = new LevelBox(this);
     levelBox->setObjectName(QStringLiteral("spnLevel"));
     levelBox->setGeometry(374, 70, 41, 22);
-    levelBox->setValue(game->state().Level);
+    levelBox->setValue(game->options().Level);
     levelBox->setFocusPolicy(Qt::ClickFocus);
     connect(levelBox, &QSpinBox::valueChanged, game, &GameSession::setLevel);
     connect(levelBox, &LevelBox::menuAsked, this, &MainWindow::showCommandMenu);
@@ -241,7 +241,7 @@ void MainWindow::showOption(GameSession::Option option) {
     if (option == GameSession::Option::Level) {
         // While the player types, the box already holds the level of its text; writing it back
         // would replace what is being typed.
-        if (levelBox->value() != game->state().Level) levelBox->setValue(game->state().Level);
+        if (levelBox->value() != game->options().Level) levelBox->setValue(game->options().Level);
         return;
     }
     const bool on = game->isOn(option);

@@ -65,6 +65,7 @@ public:
 
     GameSession& session() { return *game; }
     const morvanel::GameState& state() const { return game->state(); }
+    const Options& options() const { return game->options(); }
 
     // The system alert sound played when a game is won; tests count it instead.
     void setBeep(std::function<void()> sound) { beep = std::move(sound); }

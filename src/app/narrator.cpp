@@ -150,7 +150,7 @@ void Narrator::flush() {
         if (option != Option::Level)
             parts << OptionSentence(GameSession::OptionName(option), session.isOn(option));
         else if (!levelAlone)
-            parts << tr("Level %1.").arg(state.Level);
+            parts << tr("Level %1.").arg(session.options().Level);
     }
     if (marked) {
         const QString marks = MarksSentence(session);

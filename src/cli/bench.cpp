@@ -26,8 +26,7 @@ BenchPosition Make(const std::string& name, bool ordered, bool play, int level, 
     auto state = BuildPosition(request, error);
     assert(state && "every bench position is a position in play");
     assert(level >= MinLevel && level <= MaxLevel);
-    state->Level = level;
-    return {name, *state, play};
+    return {name, *state, play, level};
 }
 
 } // namespace

@@ -10,8 +10,9 @@ namespace morvanel {
 // One analysis of the benchmark: a position, its rule set, its mode and its level.
 struct BenchPosition {
     std::string name;
-    GameState state; // ready to analyse, Level set
+    GameState state; // ready to analyse
     bool play;
+    int32_t level;
 };
 
 // The fixed list that `morvanel-cli bench` analyses: the empty board at level 20 under both

@@ -81,31 +81,31 @@ int Analyse(const CliRequest& request, Output& out) {
         Refuse(error);
         return 2;
     }
-    GameState& state = *position;
-    state.Level = request.level.value_or(DefaultLevel(state.OrderedCoins));
-    state.BestMove = request.best;
+    const GameState& state = *position;
+    const int32_t level = request.level.value_or(DefaultLevel(state.OrderedCoins));
 
     OutputObserver observer(out, request.log);
     const auto started = std::chrono::steady_clock::now();
-    AnalyseRoot(state, request.play, observer, request.threads.value_or(DefaultAnalysisThreads()));
+    const RootAnalysis analysis = AnalyseRoot(state, level, request.play, observer,
+                                              request.threads.value_or(DefaultAnalysisThreads()));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     for (int cell = 0; cell < CellCount; ++cell)
-        out.Line("cell " + CellName(cell) + " score " + std::to_string(state.RootEval[cell]));
+        out.Line("cell " + CellName(cell) + " score " + std::to_string(analysis.RootEval[cell]));
     if (request.play) {
-        const int count = CollectCandidates(state);
+        const Candidates choice = CollectCandidates(analysis, request.best);
         std::string candidates = "candidates";
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < choice.Count; ++i) {
             candidates += ' ';
-            candidates += CellName(state.Candidates[size_t(i)]);
+            candidates += CellName(choice.Cells[size_t(i)]);
         }
         out.Line(candidates);
         SeededRandom random(request.seed ? *request.seed : std::random_device{}());
-        const int pick = PickCandidate(state, count, random);
+        const int pick = PickCandidate(choice, random);
         out.Line("move " + CellName(pick));
-        if (request.log) out.Line(MoveLine(state, pick, true));
+        if (request.log) out.Line(MoveLine(state, pick, analysis));
     }
-    out.Line("nodes " + std::to_string(state.NodeCount));
+    out.Line("nodes " + std::to_string(analysis.NodeCount));
     std::fprintf(stderr, "time %.3f s\n", took.count());
     return 0;
 }
@@ -195,14 +195,15 @@ struct BenchRun {
 BenchRun RunBench(int threads) {
     BenchRun run;
     AnalysisObserver quiet;
-    for (BenchPosition& position : BenchPositions()) {
+    for (const BenchPosition& position : BenchPositions()) {
         const auto started = std::chrono::steady_clock::now();
-        AnalyseRoot(position.state, position.play, quiet, threads);
+        const RootAnalysis analysis =
+            AnalyseRoot(position.state, position.level, position.play, quiet, threads);
         const double took = Seconds(started);
         run.times.push_back(took);
-        run.counts.push_back(position.state.NodeCount);
+        run.counts.push_back(analysis.NodeCount);
         run.seconds += took;
-        run.nodes += position.state.NodeCount;
+        run.nodes += analysis.NodeCount;
     }
     return run;
 }
@@ -253,9 +254,9 @@ int Bench(int threads, Output& out) {
     double slowest = 0;
     std::string slowestName;
     AnalysisObserver quiet;
-    for (BenchPosition& answer : AnswerPositions()) {
+    for (const BenchPosition& answer : AnswerPositions()) {
         const auto answerStarted = std::chrono::steady_clock::now();
-        AnalyseRoot(answer.state, answer.play, quiet, threads);
+        AnalyseRoot(answer.state, answer.level, answer.play, quiet, threads);
         const double took = Seconds(answerStarted);
         if (took > slowest) {
             slowest = took;

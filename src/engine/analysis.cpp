@@ -16,32 +16,35 @@ namespace {
 // Makes the move of SideToMove onto `cell`, scores it for the pass DepthLimit and takes it
 // back: 99 when the move wins at once, else the negated value of the reply, searched with the
 // full window. Adds the move and the reply's positions to NodeCount.
-template <typename... CallOff> int32_t ScoreCell(GameState& state, int cell, CallOff&... callOff) {
+template <typename... CallOff>
+int32_t ScoreCell(GameState& state, SearchWork& work, int cell, CallOff&... callOff) {
     const int32_t side = state.SideToMove;
-    state.NodeCount += 1;
+    work.NodeCount += 1;
     return WithMove(state, cell, [&] {
-        return CheckWin(state, side)
-                   ? state.WinScore - 1
-                   : -Search(state, 2, -state.WinScore, state.WinScore, -side, callOff...);
+        return CheckWin(state, side) ? WinScore - 1
+                                     : -Search(state, work, 2, -WinScore, WinScore, callOff...);
     });
 }
 
-void AnalyseOnOneThread(GameState& state, bool play, AnalysisObserver& observer) {
+void AnalyseOnOneThread(GameState& state, int32_t level, bool play, AnalysisObserver& observer,
+                        RootAnalysis& analysis) {
+    SearchWork work;
     bool winFound = false;
-    for (int32_t pass = 1; pass <= state.Level; ++pass) {
-        state.DepthLimit = pass;
+    for (int32_t pass = 1; pass <= level; ++pass) {
+        work.DepthLimit = analysis.DepthLimit = pass;
         bool openFound = false;
         for (int k = 1; k <= CellCount; ++k) {
             const int cell = SearchOrder[k - 1];
             observer.CellReached(pass, k);
-            if (state.RootEval[cell] != 0) continue;
-            const int32_t score = ScoreCell(state, cell);
+            if (analysis.RootEval[cell] != 0) continue;
+            const int32_t score = ScoreCell(state, work, cell);
             observer.CellScored(pass, cell, score);
-            state.RootEval[cell] = score;
+            analysis.RootEval[cell] = score;
             if (score == 0) openFound = true;
             if (score > 0) winFound = true;
         }
-        observer.PassFinished(pass, state.NodeCount);
+        analysis.NodeCount = work.NodeCount;
+        observer.PassFinished(pass, analysis.NodeCount);
         if (!openFound || (play && winFound)) break;
     }
 }
@@ -54,12 +57,13 @@ void AnalyseOnOneThread(GameState& state, bool play, AnalysisObserver& observer)
 // in its order, and the searches of passes that it would not reach are called off.
 class SharedAnalysis {
 public:
-    SharedAnalysis(GameState& state, bool play, AnalysisObserver& observer)
-        : state_(state), position_(state), observer_(observer), play_(play), level_(state.Level),
-          deepestPass_(state.Level) {
+    SharedAnalysis(const GameState& state, int32_t level, bool play, AnalysisObserver& observer,
+                   RootAnalysis& analysis)
+        : analysis_(analysis), position_(state), observer_(observer), play_(play), level_(level),
+          deepestPass_(level) {
         for (int k = 0; k < CellCount; ++k) {
             chains_[k].cell = SearchOrder[k];
-            chains_[k].empty = state.RootEval[size_t(SearchOrder[k])] == 0;
+            chains_[k].empty = analysis.RootEval[size_t(SearchOrder[k])] == 0;
         }
     }
 
@@ -114,17 +118,16 @@ private:
             lock.unlock();
             bool calledOff = false;
             int32_t score = 0;
-            mine.DepthLimit = pass;
-            mine.NodeCount = 0;
+            SearchWork work{pass, 0};
             try {
-                score = ScoreCell(mine, chain->cell, deepestPass_);
+                score = ScoreCell(mine, work, chain->cell, deepestPass_);
             } catch (const SearchCalledOff&) {
                 mine = position_; // the move is still made on it
                 calledOff = true;
             }
             lock.lock();
             chain->running = false;
-            if (!calledOff) Record(*chain, pass, score, mine.NodeCount);
+            if (!calledOff) Record(*chain, pass, score, work.NodeCount);
             wake_.notify_all();
         }
     }
@@ -179,22 +182,22 @@ private:
     }
 
     // Tells the observer the steps before `upTo`, whose results are all in and stay as they
-    // are, and keeps the state as the one-thread analysis does.
+    // are, and keeps the analysis's results as the one-thread analysis does.
     void Tell(int upTo) {
         for (; told_ < upTo; ++told_) {
             const int32_t pass = PassOf(told_);
             const int k = told_ % StepsPerPass;
             if (k == CellCount) {
-                observer_.PassFinished(pass, state_.NodeCount);
+                observer_.PassFinished(pass, analysis_.NodeCount);
                 continue;
             }
-            if (k == 0) state_.DepthLimit = pass;
+            if (k == 0) analysis_.DepthLimit = pass;
             observer_.CellReached(pass, k + 1);
             const Chain& chain = chains_[k];
-            if (state_.RootEval[size_t(chain.cell)] != 0) continue;
-            state_.NodeCount += chain.nodes[pass];
+            if (analysis_.RootEval[size_t(chain.cell)] != 0) continue;
+            analysis_.NodeCount += chain.nodes[pass];
             observer_.CellScored(pass, chain.cell, chain.score[pass]);
-            state_.RootEval[size_t(chain.cell)] = chain.score[pass];
+            analysis_.RootEval[size_t(chain.cell)] = chain.score[pass];
         }
     }
 
@@ -206,7 +209,7 @@ private:
         wake_.notify_all();
     }
 
-    GameState& state_;         // written by the calling thread only
+    RootAnalysis& analysis_;   // written by the calling thread only
     const GameState position_; // the position as the analysis found it, read by all
     AnalysisObserver& observer_;
     const bool play_;
@@ -225,26 +228,29 @@ private:
 
 } // namespace
 
-void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer, int threads) {
-    const int32_t occupied = -(state.WinScore + 1);
-    state.NodeCount = 0;
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
+                         AnalysisObserver& observer, int threads) {
+    RootAnalysis analysis;
     for (int cell = 0; cell < CellCount; ++cell)
-        state.RootEval[cell] = BoardAt(state, cell) != 0 ? occupied : 0;
-    if (threads <= 1 || state.Level < 1 || state.Level > MaxLevel) {
-        AnalyseOnOneThread(state, play, observer);
-        return;
+        analysis.RootEval[cell] = BoardAt(state, cell) != 0 ? -(WinScore + 1) : 0;
+    if (threads <= 1 || level < 1 || level > MaxLevel) {
+        GameState position = state;
+        AnalyseOnOneThread(position, level, play, observer, analysis);
+        return analysis;
     }
-    SharedAnalysis shared(state, play, observer);
+    SharedAnalysis shared(state, level, play, observer, analysis);
     shared.Run(threads);
+    return analysis;
 }
 
-void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer) {
-    AnalyseRoot(state, play, observer, DefaultAnalysisThreads());
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
+                         AnalysisObserver& observer) {
+    return AnalyseRoot(state, level, play, observer, DefaultAnalysisThreads());
 }
 
-void AnalyseRoot(GameState& state, bool play) {
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play) {
     AnalysisObserver quiet;
-    AnalyseRoot(state, play, quiet);
+    return AnalyseRoot(state, level, play, quiet);
 }
 
 int DefaultAnalysisThreads() {

@@ -2,6 +2,8 @@
 
 #include "game/game_state.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace morvanel {
@@ -17,24 +19,33 @@ public:
     virtual void CellReached(int /*pass*/, int /*k*/) {}
     // Pass `pass` searched `cell` and gave it `score`.
     virtual void CellScored(int /*pass*/, int /*cell*/, int32_t /*score*/) {}
-    // Pass `pass` is over; NodeCount so far.
+    // Pass `pass` is over, with `nodeCount` positions examined so far.
     virtual void PassFinished(int /*pass*/, int32_t /*nodeCount*/) {}
 };
 
+// What a root analysis gives: every cell's score for SideToMove (-(WinScore + 1) on occupied
+// cells), the positions it examined and the last pass it made.
+struct RootAnalysis {
+    std::array<int32_t, CellCount> RootEval{};
+    int32_t NodeCount = 0;
+    int32_t DepthLimit = 0;
+};
+
 // The first half of the computer's thinking: every empty cell's score for SideToMove by
-// deepening passes 1..Level, each pass searching again only the cells still at 0. Leaves the
-// scores in RootEval (-(WinScore + 1) on occupied cells), the total in NodeCount and the last
-// pass in DepthLimit; the position is unchanged. Stops early once no cell is undecided, or,
-// when `play` is set, once a winning cell is known. Tells `observer` how it goes.
+// deepening passes 1..level, each pass searching again only the cells still at 0; the position
+// is unchanged. Stops early once no cell is undecided, or, when `play` is set, once a winning
+// cell is known. Tells `observer` how it goes.
 //
 // With `threads` above 1 the cells are searched on that many threads at once, the caller's
 // among them, each on its own copy of the position; the results, the counts and everything
 // the observer hears, in its order, are those of one thread, and the observer is told on the
 // calling thread only. The caller waits until the analysis is over, as with one thread.
-void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer, int threads);
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
+                         AnalysisObserver& observer, int threads);
 // On every processor of the machine.
-void AnalyseRoot(GameState& state, bool play, AnalysisObserver& observer);
-void AnalyseRoot(GameState& state, bool play);
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
+                         AnalysisObserver& observer);
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play);
 
 // The threads that an analysis uses unless told otherwise: one per processor of the machine.
 int DefaultAnalysisThreads();

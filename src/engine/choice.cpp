@@ -10,42 +10,43 @@ int Sign(int32_t x) {
 
 } // namespace
 
-int32_t BestScore(const GameState& state) {
-    int32_t best = -(state.WinScore + 1);
-    for (const int32_t score : state.RootEval)
+int32_t BestScore(const RootAnalysis& analysis) {
+    int32_t best = -(WinScore + 1);
+    for (const int32_t score : analysis.RootEval)
         if (score > best) best = score;
     return best;
 }
 
-int CollectCandidates(GameState& state) {
-    const int32_t occupied = -(state.WinScore + 1);
-    const int32_t best = BestScore(state);
-    int count = 0;
+Candidates CollectCandidates(const RootAnalysis& analysis, bool bestMove) {
+    const int32_t occupied = -(WinScore + 1);
+    const int32_t best = BestScore(analysis);
+    Candidates candidates;
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int32_t x = state.RootEval[cell];
+        const int32_t x = analysis.RootEval[cell];
         if (x == occupied) continue;
         bool passes;
-        if (state.BestMove)
+        if (bestMove)
             passes = x == best;
         else if (best >= 0)
             passes = Sign(x) == Sign(best);
         else
-            passes = x == best || x >= 6 - state.WinScore;
-        if (passes) state.Candidates[count++] = cell;
+            passes = x == best || x >= 6 - WinScore;
+        if (passes) candidates.Cells[candidates.Count++] = cell;
     }
-    return count;
+    return candidates;
 }
 
-int PickCandidate(const GameState& state, int count, RandomSource& random) {
-    return state.Candidates[random.Below(count)];
+int PickCandidate(const Candidates& candidates, RandomSource& random) {
+    return candidates.Cells[random.Below(candidates.Count)];
 }
 
-std::string MoveLine(const GameState& state, int cell, bool withScore) {
-    std::string line = std::to_string(state.MoveNo) + ". Move=" + CellName(cell);
-    if (withScore)
-        line += "   Value=" + std::to_string(state.RootEval[cell]) +
-                "   Nodes=" + std::to_string(state.NodeCount);
-    return line;
+std::string MoveLine(const GameState& state, int cell) {
+    return std::to_string(state.MoveNo) + ". Move=" + CellName(cell);
+}
+
+std::string MoveLine(const GameState& state, int cell, const RootAnalysis& analysis) {
+    return MoveLine(state, cell) + "   Value=" + std::to_string(analysis.RootEval[cell]) +
+           "   Nodes=" + std::to_string(analysis.NodeCount);
 }
 
 } // namespace morvanel

@@ -94,10 +94,8 @@ template <typename Call> auto WithCoin(int coin, Call&& call) {
 
 template <bool Ordered> class FastSearch {
 public:
-    FastSearch(const GameState& state, const std::atomic<int32_t>& deepestPass)
-        : tables_(Figures()), deepestPass_(deepestPass) {
-        limit_ = state.DepthLimit;
-        winScore_ = state.WinScore;
+    FastSearch(const GameState& state, int32_t limit, const std::atomic<int32_t>& deepestPass)
+        : tables_(Figures()), deepestPass_(deepestPass), limit_(limit) {
         for (int coin = 1; coin <= CoinCount; ++coin) {
             const int cell = state.CoinPos[coin];
             coinAt_[coin] = cell == -1 ? OffBoard : PlaceOfCell(cell);
@@ -188,10 +186,10 @@ private:
             if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
         constexpr CoinInfo info = Coins[Coin];
         const Mover m = MoverOf<Coin>(moverCells, EmptyPlaces());
-        int32_t best = -(winScore_ + 1);
+        int32_t best = -(WinScore + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
-            if (target & m.wins) return winScore_ - depth;
+            if (target & m.wins) return WinScore - depth;
             const int to = std::countr_zero(target);
             const uint32_t againCells = AgainCells<Coin>(m, target, to);
             ++nodes_;
@@ -232,10 +230,10 @@ private:
                           uint32_t replyCells, uint32_t empty) {
         const Mover m = MoverOf<Coin>(moverCells, empty);
         const uint32_t replyFromMask = coinMask_[Coins[Coin].reply];
-        int32_t best = -(winScore_ + 1);
+        int32_t best = -(WinScore + 1);
         for (uint32_t rest = m.empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
-            if (target & m.wins) return winScore_ - depth;
+            if (target & m.wins) return WinScore - depth;
             const uint32_t againCells = AgainCells<Coin>(m, target, std::countr_zero(target));
             ++nodes_;
             const uint32_t replyEmpty = (m.empty & ~target) | m.fromMask;
@@ -256,18 +254,18 @@ private:
             // No reply can win: every move before the first winning cell scores 0, and the
             // first of them already cuts off when beta is 0 or less.
             const uint32_t before = wins ? empty & ((wins & (0u - wins)) - 1) : empty;
-            if (before == 0) return winScore_ - depth;
+            if (before == 0) return WinScore - depth;
             if (beta <= 0) {
                 ++nodes_;
                 return 0;
             }
             nodes_ += PlaceCounts[before];
-            return wins ? winScore_ - depth : 0;
+            return wins ? WinScore - depth : 0;
         }
-        int32_t best = -(winScore_ + 1);
+        int32_t best = -(WinScore + 1);
         for (uint32_t rest = empty; rest; rest &= rest - 1) {
             const uint32_t target = rest & (0u - rest);
-            if (target & wins) return winScore_ - depth;
+            if (target & wins) return WinScore - depth;
             ++nodes_;
             const uint32_t replyEmpty = (empty & ~target) | fromMask;
             const int32_t score =
@@ -285,7 +283,7 @@ private:
     int32_t LeafValue(uint32_t wins, uint32_t empty, int32_t beta, int depth) const {
         if (wins == 0) return 0;
         const uint32_t first = empty & (0u - empty);
-        return (wins & first) || beta > 0 ? winScore_ - depth : 0;
+        return (wins & first) || beta > 0 ? WinScore - depth : 0;
     }
 
     // The cells where the owner of `Coin`, whose coins are `own` (or `code`), completes a
@@ -299,8 +297,7 @@ private:
 
     const FigureTables& tables_;
     const std::atomic<int32_t>& deepestPass_;
-    int limit_ = 0;
-    int32_t winScore_ = 0;
+    const int limit_;
     uint32_t own_[2] = {0, 0};
     int code_[2] = {0, 0};
     int coinAt_[CoinCount + 1] = {};
@@ -309,29 +306,28 @@ private:
 };
 
 template <bool Ordered>
-int32_t RunSearch(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
-                  const std::atomic<int32_t>& deepestPass) {
-    FastSearch<Ordered> search(state, deepestPass);
+int32_t RunSearch(const GameState& state, SearchWork& work, int32_t depth, int32_t alpha,
+                  int32_t beta, const std::atomic<int32_t>& deepestPass) {
+    FastSearch<Ordered> search(state, work.DepthLimit, deepestPass);
     const int32_t score = search.Root(depth, alpha, beta, state.NextCoin);
-    state.NodeCount += int32_t(search.nodes());
+    work.NodeCount += int32_t(search.nodes());
     return score;
 }
 
 } // namespace
 
-// `side` is always the owner of NextCoin, which the compact search reads instead.
-int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta,
-               [[maybe_unused]] int32_t side, const std::atomic<int32_t>& deepestPass) {
-    assert(side == CoinOwner(state.NextCoin));
+int32_t Search(const GameState& state, SearchWork& work, int32_t depth, int32_t alpha, int32_t beta,
+               const std::atomic<int32_t>& deepestPass) {
     assert(depth >= 1 && alpha <= beta);
-    assert(state.DepthLimit - depth <= MaxPliesAbove);
-    if (depth > state.DepthLimit) return 0;
-    return state.OrderedCoins ? RunSearch<true>(state, depth, alpha, beta, deepestPass)
-                              : RunSearch<false>(state, depth, alpha, beta, deepestPass);
+    assert(work.DepthLimit - depth <= MaxPliesAbove);
+    if (depth > work.DepthLimit) return 0;
+    return state.OrderedCoins ? RunSearch<true>(state, work, depth, alpha, beta, deepestPass)
+                              : RunSearch<false>(state, work, depth, alpha, beta, deepestPass);
 }
 
-int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side) {
-    return Search(state, depth, alpha, beta, side, NeverCalledOff);
+int32_t Search(const GameState& state, SearchWork& work, int32_t depth, int32_t alpha,
+               int32_t beta) {
+    return Search(state, work, depth, alpha, beta, NeverCalledOff);
 }
 
 } // namespace morvanel

@@ -19,7 +19,7 @@ inline constexpr int32_t MinLevel = 1;
 inline constexpr int32_t MaxLevel = 20;
 
 // The score of a win before the ply is subtracted; -(WinScore + 1) marks an occupied cell.
-inline constexpr int32_t DefaultWinScore = 100;
+inline constexpr int32_t WinScore = 100;
 
 // The default level of a rule set: 17 for ordered coins, 13 for the free rules.
 inline constexpr int32_t DefaultLevel(bool orderedCoins) {
@@ -32,9 +32,9 @@ struct MoveEntry {
     int8_t To = 0;
 };
 
-// Everything the game knows: the position twice (by cell and by coin), the record, the working
-// values of the search and the option flags. Cells are numbered column * 3 + row. A state made
-// by default is the start of a run: empty board, coin 1 to play, level 13, options off.
+// The position and its record, and the rule set that decides what a move wins. Cells are
+// numbered column * 3 + row. A state made by default is the start of a run: empty board, coin 1
+// to play, the free rules.
 struct GameState {
     // The position: who stands where, which coin and side move next, whether the game is won.
     std::array<std::array<int32_t, 3>, 3> Board{}; // [column][row]: +1, -1 or 0
@@ -48,24 +48,11 @@ struct GameState {
     int32_t MoveNo = 1;
     int32_t LineEnd = 1;
 
-    // The search's working values: the last analysis's scores and counts, the move choice.
-    std::array<int32_t, CellCount> RootEval{};
-    std::array<int32_t, CellCount> Candidates{};
-    int32_t WinScore = DefaultWinScore;
-    int32_t DepthLimit = 0;
-    int32_t NodeCount = 0;
-
-    // The options, each mirrored from its control in the window.
-    int32_t Level = DefaultLevel(false);
-    bool ShowLog = false;
+    // The rule set: only a side's three coins in order win ("Ordered Coins").
     bool OrderedCoins = false;
-    bool BestMove = false;
-    bool AnalyzeMode = false;
-    bool SetupMode = false;
-    bool ExpertMode = false;
 };
 
-// The values the game starts a run with: empty board, coin 1 to play, level 13, options off.
+// The state the game starts a run with: empty board, coin 1 to play, the free rules.
 GameState StartUpState();
 
 inline int32_t& BoardAt(GameState& state, int cell) {

@@ -9,7 +9,6 @@ bool PlayMove(GameState& state, int cell) {
     assert(cell >= 0 && cell < CellCount && BoardAt(state, cell) == 0);
     assert(state.SideToMove == CoinOwner(state.NextCoin));
     const int from = state.CoinPos[state.NextCoin];
-    BoardAt(state, cell) = state.SideToMove;
     PlaceCoin(state, from, cell);
     if (state.MoveNo <= HistorySize)
         state.History[state.MoveNo] = MoveEntry{int8_t(from), int8_t(cell)};

@@ -7,24 +7,25 @@
 
 namespace morvanel {
 
-// Moves the coin NextCoin from `from` (or from off the board, -1) to `to` and advances NextCoin.
-// Clears the source cell; the caller has already set the target cell to the mover's side.
+// Moves the coin NextCoin from `from` (or from off the board, -1) to the empty cell `to`, board
+// and CoinPos alike, and advances NextCoin.
 inline void PlaceCoin(GameState& state, int from, int to) {
     assert(from == state.CoinPos[state.NextCoin]);
-    assert(to >= 0 && to < CellCount && to != from);
+    assert(to >= 0 && to < CellCount && to != from && BoardAt(state, to) == 0);
     if (from != -1) BoardAt(state, from) = 0;
+    BoardAt(state, to) = CoinOwner(state.NextCoin);
     state.CoinPos[state.NextCoin] = to;
     state.NextCoin = NextInCycle(state.NextCoin);
 }
 
-// The exact inverse of PlaceCoin for the coin played last; the caller has already emptied the
-// cell that the coin occupied.
-inline void TakeBackCoin(GameState& state, int from, int32_t side) {
+// The exact inverse of PlaceCoin for the coin played last: it goes back to `from` (or off the
+// board), board and CoinPos alike.
+inline void TakeBackCoin(GameState& state, int from) {
     assert(from >= -1 && from < CellCount);
-    assert(side == CoinOwner(PreviousInCycle(state.NextCoin)));
     state.NextCoin = PreviousInCycle(state.NextCoin);
+    BoardAt(state, state.CoinPos[state.NextCoin]) = 0;
     state.CoinPos[state.NextCoin] = from;
-    if (from != -1) BoardAt(state, from) = side;
+    if (from != -1) BoardAt(state, from) = CoinOwner(state.NextCoin);
 }
 
 // Makes the move of NextCoin onto the empty `cell` as the search makes it (the board and the
@@ -32,14 +33,9 @@ inline void TakeBackCoin(GameState& state, int from, int32_t side) {
 // while the move stands, and takes the move back.
 template <typename Visit> auto WithMove(GameState& state, int cell, Visit&& visit) {
     assert(cell >= 0 && cell < CellCount && BoardAt(state, cell) == 0);
-    const int32_t side = CoinOwner(state.NextCoin);
     const int from = state.CoinPos[state.NextCoin];
-    BoardAt(state, cell) = side;
     PlaceCoin(state, from, cell);
-    const auto takeBack = [&] {
-        BoardAt(state, cell) = 0;
-        TakeBackCoin(state, from, side);
-    };
+    const auto takeBack = [&] { TakeBackCoin(state, from); };
     if constexpr (std::is_void_v<std::invoke_result_t<Visit>>) {
         visit();
         takeBack();
@@ -62,7 +58,7 @@ template <typename Visit> void ForEachMove(GameState& state, Visit&& visit) {
 // Requires a game in play and an empty cell.
 bool PlayMove(GameState& state, int cell);
 
-// Empties the board and the record with Blue's coin 1 to play; options and level stay.
+// Empties the board and the record with Blue's coin 1 to play; the rule set stays.
 void NewGame(GameState& state);
 
 } // namespace morvanel

@@ -11,15 +11,12 @@ void StepBack(GameState& state) {
     assert(CanStepBack(state));
     state.SideToMove = -state.SideToMove;
     state.MoveNo -= 1;
-    const MoveEntry entry = state.History[state.MoveNo];
-    BoardAt(state, entry.To) = 0;
-    TakeBackCoin(state, entry.From, state.SideToMove);
+    TakeBackCoin(state, state.History[state.MoveNo].From);
 }
 
 void StepForward(GameState& state) {
     assert(CanStepForward(state));
     const MoveEntry entry = state.History[state.MoveNo];
-    BoardAt(state, entry.To) = state.SideToMove;
     PlaceCoin(state, entry.From, entry.To);
     state.MoveNo += 1;
     if (state.MoveNo == state.LineEnd) state.GameOver = CheckWin(state, state.SideToMove);

@@ -81,16 +81,11 @@ double WallSeconds() {
         .count();
 }
 
-// Runs the analysis on a copy of `state` and returns its time by `clock`; `state` receives the
-// result.
-template <typename Analyse>
-double Timed(GameState& state, Analyse analyse, double (*clock)() = WallSeconds) {
-    GameState copy = state;
+// How long `run` takes by `clock`.
+template <typename Run> double Timed(Run run, double (*clock)() = WallSeconds) {
     const double started = clock();
-    analyse(copy);
-    const double took = clock() - started;
-    state = copy;
-    return took;
+    run();
+    return clock() - started;
 }
 
 // Both rule sets solved afresh against one level-20 analysis of the empty board under the free
@@ -112,13 +107,10 @@ bool CompareSolve(int repeats) {
         }
         solvePeak = heapPeak - heapBefore;
 
-        GameState empty = StartUpState();
-        empty.Level = 20;
+        const GameState empty = StartUpState();
         AnalysisObserver quiet;
         analysisTime = std::min(
-            analysisTime,
-            Timed(
-                empty, [&](GameState& s) { AnalyseRoot(s, false, quiet, 1); }, ThreadSeconds));
+            analysisTime, Timed([&] { AnalyseRoot(empty, 20, false, quiet, 1); }, ThreadSeconds));
 
         const double plainStarted = ThreadSeconds();
         {
@@ -157,34 +149,37 @@ int main(int argc, char** argv) {
     for (const BenchPosition& position : BenchPositions()) {
         // The engines take turns, so that a change in the machine's speed meets them all; each
         // one's best time counts.
-        GameState plainState = position.state;
-        GameState oneState = position.state;
-        GameState manyState = position.state;
+        plain::Work plainWork;
+        RootAnalysis one, many;
         double plainTime = 1e30, oneTime = 1e30, manyTime = 1e30;
         for (int i = 0; i < repeats; ++i) {
-            plainState = oneState = manyState = position.state;
-            plainTime = std::min(plainTime, Timed(plainState, [&](GameState& s) {
-                                     plain::AnalyseRoot(s, position.play, log);
+            plainTime = std::min(plainTime, Timed([&] {
+                                     GameState s = position.state;
+                                     plainWork = plain::Work{};
+                                     plainWork.Level = position.level;
+                                     plain::AnalyseRoot(s, plainWork, position.play, log);
                                  }));
-            oneTime = std::min(oneTime, Timed(oneState, [&](GameState& s) {
-                                   AnalyseRoot(s, position.play, quiet, 1);
+            oneTime = std::min(oneTime, Timed([&] {
+                                   one = AnalyseRoot(position.state, position.level, position.play,
+                                                     quiet, 1);
                                }));
-            manyTime = std::min(manyTime, Timed(manyState, [&](GameState& s) {
-                                    AnalyseRoot(s, position.play, quiet, threads);
+            manyTime = std::min(manyTime, Timed([&] {
+                                    many = AnalyseRoot(position.state, position.level,
+                                                       position.play, quiet, threads);
                                 }));
         }
-        const auto agrees = [&](const GameState& engine) {
-            return plainState.NodeCount == engine.NodeCount &&
-                   plainState.RootEval == engine.RootEval &&
-                   plainState.DepthLimit == engine.DepthLimit;
+        const auto agrees = [&](const RootAnalysis& engine) {
+            return plainWork.NodeCount == engine.NodeCount &&
+                   plainWork.RootEval == engine.RootEval &&
+                   plainWork.DepthLimit == engine.DepthLimit;
         };
-        const bool agree = agrees(oneState) && agrees(manyState);
+        const bool agree = agrees(one) && agrees(many);
         same = same && agree;
         plainTotal += plainTime;
         oneTotal += oneTime;
         manyTotal += manyTime;
         std::printf("%-64s %9d %8.4f %8.4f %8.4f %6.1f %6.1f%s\n", position.name.c_str(),
-                    int(manyState.NodeCount), plainTime, oneTime, manyTime,
+                    int(many.NodeCount), plainTime, oneTime, manyTime,
                     plainTime / std::max(manyTime, 1e-9), plainTime / std::max(oneTime, 1e-9),
                     agree ? "" : "  DIFFERENT RESULTS");
     }

@@ -6,6 +6,7 @@
 
 #include "game/game_state.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,21 @@ public:
     bool IsEmpty() const override { return true; }
 };
 
-int32_t Search(GameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t side);
+// The values the rules give the search and the analysis beside the position.
+struct Work {
+    std::array<int32_t, 9> RootEval{};
+    int32_t WinScore = 100;
+    int32_t DepthLimit = 0;
+    int32_t NodeCount = 0;
+    int32_t Level = 13;
+    bool ShowLog = false;
+};
+
+int32_t Search(GameState& state, Work& work, int32_t depth, int32_t alpha, int32_t beta,
+               int32_t side);
 
 // The root analysis; returns NodeCount after each pass.
-std::vector<int32_t> AnalyseRoot(GameState& state, bool play, Log& log);
+std::vector<int32_t> AnalyseRoot(GameState& state, Work& work, bool play, Log& log);
 
 } // namespace plain
 

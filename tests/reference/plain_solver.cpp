@@ -93,11 +93,9 @@ PlainSolution::PlainSolution(bool ordered) {
             const int from = state.CoinPos[state.NextCoin];
             for (int cell = 0; cell < 9; cell++) {
                 if (state.Board[cell / 3][cell % 3] != 0) continue;
-                state.Board[cell / 3][cell % 3] = mover;
                 PlaceCoin(state, from, cell);
                 moves_.push_back(Move{IdOf(state), CheckWin(state, mover)});
-                state.Board[cell / 3][cell % 3] = 0;
-                TakeBackCoin(state, from, mover);
+                TakeBackCoin(state, from);
             }
         }
         firstMove_.push_back(int32_t(moves_.size()));

@@ -129,6 +129,9 @@ inline std::string InvariantFault(const GameState& s) {
 // A position to analyse, and whether the analysis is the computer's move.
 struct AnalysisCase {
     GameState state;
+    int32_t level = DefaultLevel(false);
+    bool bestMove = false;
+    bool showLog = false;
     bool play = false;
 };
 
@@ -146,9 +149,9 @@ inline AnalysisCase RandomAnalysisCase(RandomSource& random, int maxLevel) {
         // Now and then the rules are switched mid-game, which can leave a line of the other
         // rule set standing on the board.
         if (random.Below(4) == 0) s.OrderedCoins = !s.OrderedCoins;
-        s.Level = 1 + random.Below(maxLevel);
-        s.BestMove = random.Below(2);
-        s.ShowLog = random.Below(2);
+        c.level = 1 + random.Below(maxLevel);
+        c.bestMove = random.Below(2);
+        c.showLog = random.Below(2);
         c.play = random.Below(2);
         return c;
     }
@@ -163,7 +166,7 @@ inline std::string Describe(const AnalysisCase& c, int index) {
     }
     text += ", next coin " + std::to_string(c.state.NextCoin);
     text += c.state.OrderedCoins ? ", ordered" : ", free";
-    text += ", level " + std::to_string(c.state.Level);
+    text += ", level " + std::to_string(c.level);
     text += c.play ? ", play" : ", analysis";
     return text;
 }

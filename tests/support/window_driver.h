@@ -43,6 +43,7 @@ public:
     LogPanel* log() const { return w.findChild<LogPanel*>("mmoLog"); }
     QStringList logLines() const { return log()->lines(); }
     const GameState& state() const { return w.state(); }
+    const Options& options() const { return w.options(); }
 
     void click(QAbstractButton* target) { QTest::mouseClick(target, Qt::LeftButton); }
     // A key as the keyboard delivers it: to the control that has the focus, else the window.
@@ -123,7 +124,7 @@ inline QString ViewFault(const Window& win) {
     if (win.textColour(win.label("Label2"), QPalette::WindowText) !=
         (s.NextCoin % 2 ? BlueInk : RedInk))
         return "Label2 colour";
-    if (win.button("btnZiehe")->isEnabled() != (s.ExpertMode || s.MoveNo == 1))
+    if (win.button("btnZiehe")->isEnabled() != (win.options().ExpertMode || s.MoveNo == 1))
         return "Move enabled state";
     return {};
 }
@@ -147,10 +148,13 @@ inline QString MarkFault(const Window& win) {
 
 // Every option flag equals its box, and the level equals the level box, within 1 to 20.
 inline QString OptionFault(const Window& win) {
-    const GameState& s = win.state();
-    const std::pair<const char*, bool> boxes[] = {
-        {"chkExpert", s.ExpertMode},   {"chkOptimal", s.BestMove}, {"chkOrder", s.OrderedCoins},
-        {"chkAnalyze", s.AnalyzeMode}, {"chkSetup", s.SetupMode},  {"chkDispLog", s.ShowLog}};
+    const Options& s = win.options();
+    const std::pair<const char*, bool> boxes[] = {{"chkExpert", s.ExpertMode},
+                                                  {"chkOptimal", s.BestMove},
+                                                  {"chkOrder", win.state().OrderedCoins},
+                                                  {"chkAnalyze", s.AnalyzeMode},
+                                                  {"chkSetup", s.SetupMode},
+                                                  {"chkDispLog", s.ShowLog}};
     for (const auto& [name, flag] : boxes)
         if (win.box(name)->isChecked() != flag)
             return QString("%1 differs from its flag").arg(name);
