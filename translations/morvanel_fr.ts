@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>A coin that is not on the board yet goes onto an empty cell. Once all six are down, each move lifts the mover&apos;s oldest coin, shown bold and underlined, and puts it onto another empty cell.</source>
-        <translation>Un pion qui n&apos;est pas encore sur le plateau se pose sur une case vide. Une fois les six posés, chaque coup reprend le plus ancien pion du joueur, affiché en gras et souligné, et le pose sur une autre case vide.</translation>
+        <translation>Un pion qui n&apos;est pas encore sur le plateau se pose sur une case vide. Une fois les six posés, chaque coup reprend le plus ancien pion du camp qui joue, affiché en gras et souligné, et le pose sur une autre case vide.</translation>
     </message>
     <message>
         <source>Three of a side&apos;s coins in a row, a column or a diagonal win. With &quot;Ordered Coins&quot; only its three coins in order win: 1, 3, 5 for Blue and 2, 4, 6 for Red, the middle coin in the middle of the line. There is no draw: the game goes on until a side wins.</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation>Met en place une position où le camp au trait gagne et un seul coup gagne le plus vite&#xa0;; vous jouez ce camp</translation>
+        <translation>Met en place une position où le camp qui doit jouer gagne et où un seul coup gagne le plus vite&#xa0;; vous jouez ce camp</translation>
     </message>
     <message>
         <source>Copy</source>
