@@ -151,8 +151,8 @@
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
         <translation>
-            <numerusform>Rätsel verfehlt: %1; %2 hätte in %n Halbzug gewonnen.</numerusform>
-            <numerusform>Rätsel verfehlt: %1; %2 hätte in %n Halbzügen gewonnen.</numerusform>
+            <numerusform>Rätsel nicht gelöst: %1; %2 hätte in %n Halbzug gewonnen.</numerusform>
+            <numerusform>Rätsel nicht gelöst: %1; %2 hätte in %n Halbzügen gewonnen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Display Log</source>
-        <translation>Protokoll</translation>
+        <translation>Suchdetails</translation>
     </message>
     <message>
         <source>Perfect play on the board</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Three of a side&apos;s coins in a row, a column or a diagonal win. With &quot;Ordered Coins&quot; only its three coins in order win: 1, 3, 5 for Blue and 2, 4, 6 for Red, the middle coin in the middle of the line. There is no draw: the game goes on until a side wins.</source>
-        <translation>Drei Münzen einer Seite in einer Reihe, Spalte oder Diagonale gewinnen. Mit „Reihenfolge“ gewinnen nur ihre drei Münzen der Reihe nach: 1, 3, 5 für Blau und 2, 4, 6 für Rot, die mittlere Münze in der Mitte der Linie. Ein Remis gibt es nicht: Die Partie geht weiter, bis eine Seite gewinnt.</translation>
+        <translation>Drei Münzen einer Seite in einer Reihe, Spalte oder Diagonale gewinnen. Mit „Reihenfolge“ gewinnen nur die drei Münzen einer Seite in ihrer Zahlenfolge: 1, 3, 5 für Blau und 2, 4, 6 für Rot, die mittlere Münze in der Mitte der Linie. Ein Remis gibt es nicht: Die Partie geht weiter, bis eine Seite gewinnt.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Morvanel&apos;s rules, then every key: Up and Down read them, Escape closes the help.</source>
-        <translation>Die Regeln von Morvanel, dann jede Taste: Auf und Ab lesen sie vor, Escape schließt die Hilfe.</translation>
+        <translation>Die Regeln von Morvanel, dann alle Tasten: Mit den Pfeiltasten nach oben und unten gehst du sie durch, Esc schließt die Hilfe.</translation>
     </message>
     <message>
         <source>The rules</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Play a cell and the computer answers at once. It looks as many plies deep as its level says (a ply is one move of one side), 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation>Setze auf ein Feld, und der Computer antwortet sofort. Er schaut so viele Halbzüge tief, wie seine Stufe angibt (ein Halbzug ist der Zug einer Seite), 13 oder mit „Reihenfolge“ 17, und übersieht keinen Sieg, den er innerhalb dieser Halbzüge erzwingen kann. „Zug“ lässt ihn die Partie eröffnen; „Profimodus“ gibt die Stufen 1 bis 20 und die Werkzeuge zum Studium einer Partie frei.</translation>
+        <translation>Setze auf ein Feld, und der Computer antwortet sofort. Er rechnet so viele Halbzüge voraus, wie seine Stufe angibt (ein Halbzug ist der Zug einer Seite), 13 oder mit „Reihenfolge“ 17, und übersieht keinen Sieg, den er innerhalb dieser Halbzüge erzwingen kann. „Zug“ lässt ihn die Partie eröffnen; „Profimodus“ gibt die Stufen 1 bis 20 und die Werkzeuge zum Studium einer Partie frei.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Display Log</source>
-        <translation>Protokoll</translation>
+        <translation>Suchdetails</translation>
     </message>
     <message>
         <source>Plays the next coin here</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>Writes every empty cell&apos;s perfect-play verdict and the best line into the log</source>
-        <translation>Schreibt das Urteil perfekten Spiels für jedes leere Feld und die beste Zugfolge ins Protokoll</translation>
+        <translation>Schreibt für jedes leere Feld das Ergebnis bei perfektem Spiel und die beste Zugfolge ins Protokoll</translation>
     </message>
     <message>
         <source>Shows every empty cell&apos;s perfect-play verdict on the board</source>
-        <translation>Zeigt das Urteil perfekten Spiels für jedes leere Feld auf dem Brett</translation>
+        <translation>Zeigt für jedes leere Feld das Ergebnis bei perfektem Spiel auf dem Brett</translation>
     </message>
     <message>
         <source>Review</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation>Stellt eine Stellung auf, in der die Seite am Zug gewinnt und nur ein Zug am schnellsten gewinnt; du spielst diese Seite</translation>
+        <translation>Baut eine Stellung auf, in der die Seite am Zug gewinnt und nur ein Zug am schnellsten gewinnt; du spielst diese Seite</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Shows the rules and every key</source>
-        <translation>Zeigt die Regeln und jede Taste</translation>
+        <translation>Zeigt die Regeln und alle Tasten</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>The computer picks only among its best-scored cells; switched on, it puts the level back to its default</source>
-        <translation>Der Computer wählt nur unter seinen bestbewerteten Feldern; eingeschaltet setzt es die Stufe auf ihren Standardwert zurück</translation>
+        <translation>Der Computer wählt nur unter seinen am besten bewerteten Feldern; das Einschalten setzt die Stufe auf ihren Standardwert zurück</translation>
     </message>
     <message>
         <source>The log shows every move the computer examines; without it the log shows where the computer is while it thinks, 13/9 for the ninth cell of its 13th pass</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>How many plies deep the computer looks, from 1 to 20. In the box a typed level counts at once, Up and Down step it, Return keeps the focus there and Escape leaves the box and keeps the level</source>
-        <translation>Wie viele Halbzüge tief der Computer schaut, von 1 bis 20. In der Stufenauswahl zählt eine getippte Stufe sofort, die Pfeiltasten ändern sie schrittweise, die Eingabetaste lässt den Fokus dort, und Esc verlässt die Auswahl und behält die Stufe</translation>
+        <translation>Wie viele Halbzüge der Computer vorausrechnet, von 1 bis 20. In der Stufenauswahl gilt eine getippte Stufe sofort, die Pfeiltasten nach oben und unten ändern sie schrittweise, die Eingabetaste lässt den Fokus dort, und Esc verlässt die Auswahl und behält die Stufe</translation>
     </message>
     <message>
         <source>Default level</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>%1 is taken by %2 coin %3.</source>
-        <translation>%1 ist besetzt durch Münze %3 von %2.</translation>
+        <translation>Auf %1 liegt schon Münze %3 von %2.</translation>
     </message>
     <message>
         <source>New game. </source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Random start. </source>
-        <translation>Zufälliger Beginn. </translation>
+        <translation>Zufallsstart. </translation>
     </message>
     <message>
         <source>Game read. </source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Not reviewed: the moves after %1, which the record does not keep</source>
-        <translation>Nicht geprüft: die Züge nach %1, die die Aufzeichnung nicht behält</translation>
+        <translation>Nicht geprüft: die Züge nach Zug %1, die die Zugliste nicht mehr fasst</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -645,27 +645,27 @@
     </message>
     <message>
         <source>under the rules now selected, %1</source>
-        <translation>nach den jetzt gewählten Regeln: %1</translation>
+        <translation>%1 (nach den jetzt gewählten Regeln)</translation>
     </message>
     <message>
         <source>the record keeps only the first %1 moves</source>
-        <translation>die Aufzeichnung behält nur die ersten %1 Züge</translation>
+        <translation>Die Zugliste fasst nur die ersten %1 Züge</translation>
     </message>
     <message>
         <source>the text is empty</source>
-        <translation>der Text ist leer</translation>
+        <translation>Der Text ist leer</translation>
     </message>
     <message>
         <source>the version must be morvanel/1</source>
-        <translation>die Version muss morvanel/1 sein</translation>
+        <translation>Die Version muss morvanel/1 sein</translation>
     </message>
     <message>
         <source>it does not begin with morvanel/1</source>
-        <translation>er beginnt nicht mit morvanel/1</translation>
+        <translation>Der Text beginnt nicht mit morvanel/1</translation>
     </message>
     <message>
         <source>the rule set must be free or ordered</source>
-        <translation>das Regelwerk muss free oder ordered sein</translation>
+        <translation>Das Regelwerk muss free oder ordered sein</translation>
     </message>
     <message>
         <source>unknown word %1</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>at needs a move number</source>
-        <translation>at braucht eine Zugnummer</translation>
+        <translation>Auf at muss eine Zugnummer folgen</translation>
     </message>
     <message>
         <source>%1 is not a move number</source>
@@ -685,19 +685,19 @@
     </message>
     <message>
         <source>the start needs six cells</source>
-        <translation>der Anfang braucht sechs Felder</translation>
+        <translation>Der Zufallsstart braucht sechs Felder</translation>
     </message>
     <message>
         <source>%1 in the start is not a cell</source>
-        <translation>%1 im Anfang ist kein Feld</translation>
+        <translation>%1 im Zufallsstart ist kein Feld</translation>
     </message>
     <message>
         <source>the start needs six different cells</source>
-        <translation>der Anfang braucht sechs verschiedene Felder</translation>
+        <translation>Der Zufallsstart braucht sechs verschiedene Felder</translation>
     </message>
     <message>
         <source>the start is already won by %1</source>
-        <translation>der Anfang ist schon von %1 gewonnen</translation>
+        <translation>Im Zufallsstart hat %1 schon gewonnen</translation>
     </message>
     <message>
         <source>move %1 (%2) is not a cell</source>
@@ -713,11 +713,11 @@
     </message>
     <message>
         <source>at %1 lies outside moves 1 to %2</source>
-        <translation>at %1 liegt außerhalb der Züge 1 bis %2</translation>
+        <translation>Die Stelle at %1 liegt außerhalb der Züge 1 bis %2</translation>
     </message>
     <message>
         <source>at needs a game of at most %1 moves</source>
-        <translation>at braucht eine Partie von höchstens %1 Zügen</translation>
+        <translation>Für at darf die Partie höchstens %1 Züge haben</translation>
     </message>
     <message>
         <source>; </source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>empty, undecided</source>
-        <translation>vacía, indecisa</translation>
+        <translation>vacía, sin decidir</translation>
     </message>
     <message>
         <source>Board</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>%1 on or off (Expert Mode)</source>
-        <translation>%1: activar o desactivar (modo experto)</translation>
+        <translation>Activar o desactivar «%1» (modo experto)</translation>
     </message>
     <message>
         <source>%1 on or off</source>
-        <translation>%1: activar o desactivar</translation>
+        <translation>Activar o desactivar «%1»</translation>
     </message>
     <message>
         <source>%1 (Expert Mode)</source>
@@ -133,15 +133,15 @@
     <message numerus="yes">
         <source>Puzzle solved in %n.</source>
         <translation>
-            <numerusform>Problema resuelto en %n medio movimiento.</numerusform>
-            <numerusform>Problema resuelto en %n medios movimientos.</numerusform>
+            <numerusform>Problema resuelto en %n semijugada.</numerusform>
+            <numerusform>Problema resuelto en %n semijugadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wins only in %n</source>
         <translation>
-            <numerusform>%1 solo gana en %n medio movimiento</numerusform>
-            <numerusform>%1 solo gana en %n medios movimientos</numerusform>
+            <numerusform>%1 solo gana en %n semijugada</numerusform>
+            <numerusform>%1 solo gana en %n semijugadas</numerusform>
         </translation>
     </message>
     <message>
@@ -151,15 +151,15 @@
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
         <translation>
-            <numerusform>Problema fallido: %1; %2 habría ganado en %n medio movimiento.</numerusform>
-            <numerusform>Problema fallido: %1; %2 habría ganado en %n medios movimientos.</numerusform>
+            <numerusform>Problema no resuelto: %1; %2 habría ganado en %n semijugada.</numerusform>
+            <numerusform>Problema no resuelto: %1; %2 habría ganado en %n semijugadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzle: %1 to move wins in %n.</source>
         <translation>
-            <numerusform>Problema: juega %1 y gana en %n medio movimiento.</numerusform>
-            <numerusform>Problema: juega %1 y gana en %n medios movimientos.</numerusform>
+            <numerusform>Problema: juega %1 y gana en %n semijugada.</numerusform>
+            <numerusform>Problema: juega %1 y gana en %n semijugadas.</numerusform>
         </translation>
     </message>
     <message>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Display Log</source>
-        <translation>Registro</translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Perfect play on the board</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Morvanel&apos;s rules, then every key: Up and Down read them, Escape closes the help.</source>
-        <translation>Las reglas de Morvanel y después todas las teclas: Arriba y Abajo las recorren, Escape cierra la ayuda.</translation>
+        <translation>Las reglas de Morvanel y después todas las teclas: las flechas arriba y abajo las recorren, Esc cierra la ayuda.</translation>
     </message>
     <message>
         <source>The rules</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Play a cell and the computer answers at once. It looks as many plies deep as its level says (a ply is one move of one side), 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation>Juega una casilla y el ordenador responde al instante. Calcula tantas semijugadas como indica su nivel (una semijugada es la jugada de un bando), 13 o 17 con «En orden», y no se le escapa ninguna victoria que pueda forzar dentro de ellas. «Mover» le deja abrir la partida; «Modo experto» desbloquea los niveles del 1 al 20 y las herramientas para estudiar una partida.</translation>
+        <translation>Juega una casilla y el ordenador responde al instante. Calcula tantas semijugadas como indica su nivel (una semijugada es la jugada de un solo bando), 13 o 17 con «En orden», y no se le escapa ninguna victoria que pueda forzar dentro de ellas. «Mover» le deja abrir la partida; «Modo experto» desbloquea los niveles del 1 al 20 y las herramientas para estudiar una partida.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Display Log</source>
-        <translation>Registro</translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Plays the next coin here</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Says the whole board, row by row, and whose move it is</source>
-        <translation>Dice todo el tablero, fila por fila, y a quién le toca mover</translation>
+        <translation>Dice todo el tablero, fila por fila, y a quién le toca jugar</translation>
     </message>
     <message>
         <source>Unlocks the analysis tools and the options below</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>The computer does not answer: you move both sides</source>
-        <translation>El ordenador no responde: mueves los dos bandos</translation>
+        <translation>El ordenador no responde: juegas con los dos bandos</translation>
     </message>
     <message>
         <source>Perfect play</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation>Prepara una posición en la que gana el bando que mueve y solo una jugada gana lo antes posible; tú juegas ese bando</translation>
+        <translation>Prepara una posición en la que gana el bando al que le toca jugar y solo una jugada gana por la vía más rápida; tú juegas con ese bando</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>How many plies deep the computer looks, from 1 to 20. In the box a typed level counts at once, Up and Down step it, Return keeps the focus there and Escape leaves the box and keeps the level</source>
-        <translation>Cuántas semijugadas calcula el ordenador, de 1 a 20. En el cuadro, un nivel escrito cuenta al instante, las flechas arriba y abajo lo cambian, Intro mantiene el foco allí y Esc sale del cuadro y conserva el nivel</translation>
+        <translation>Cuántas semijugadas calcula el ordenador, de 1 a 20. En el cuadro, un nivel escrito se aplica al instante, las flechas arriba y abajo lo cambian, Intro mantiene el foco allí y Esc sale del cuadro y conserva el nivel</translation>
     </message>
     <message>
         <source>Default level</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>undecided %1</source>
-        <translation>indecisa %1</translation>
+        <translation>sin decidir %1</translation>
     </message>
     <message>
         <source>Hints for %1: %2.</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>draw</source>
-        <translation>tablas</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>%1 with %2</source>
@@ -607,11 +607,11 @@
     </message>
     <message>
         <source>Best line: %1 (drawn)</source>
-        <translation>Mejor línea: %1 (tablas)</translation>
+        <translation>Mejor línea: %1 (empate)</translation>
     </message>
     <message>
         <source>Best line: %1 (%2 wins at ply %3)</source>
-        <translation>Mejor línea: %1 (%2 gana en el medio movimiento %3)</translation>
+        <translation>Mejor línea: %1 (%2 gana en la semijugada %3)</translation>
     </message>
     <message>
         <source>%1. %2 %3: %4 -&gt; %5 (mistake)</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>it does not begin with morvanel/1</source>
-        <translation>no empieza por morvanel/1</translation>
+        <translation>el texto no empieza por morvanel/1</translation>
     </message>
     <message>
         <source>the rule set must be free or ordered</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>, moves next</source>
-        <translation>, joue ensuite</translation>
+        <translation>, à jouer</translation>
     </message>
     <message>
         <source>empty</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>empty, undecided</source>
-        <translation>vide, indécise</translation>
+        <translation>vide, en suspens</translation>
     </message>
     <message>
         <source>Board</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>The move record</source>
-        <translation>L’historique des coups</translation>
+        <translation>L&apos;historique des coups</translation>
     </message>
     <message>
         <source>The options</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>%1 on or off (Expert Mode)</source>
-        <translation>%1 activé ou désactivé (mode expert)</translation>
+        <translation>Activer ou désactiver «&#xa0;%1&#xa0;» (mode expert)</translation>
     </message>
     <message>
         <source>%1 on or off</source>
-        <translation>%1 activé ou désactivé</translation>
+        <translation>Activer ou désactiver «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 (Expert Mode)</source>
@@ -151,8 +151,8 @@
     <message numerus="yes">
         <source>Puzzle failed: %1; %2 won in %n.</source>
         <translation>
-            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 aurait gagné en %n demi-coup.</numerusform>
-            <numerusform>Problème manqué&#xa0;: %1&#xa0;; %2 aurait gagné en %n demi-coups.</numerusform>
+            <numerusform>Problème non résolu&#xa0;: %1&#xa0;; %2 aurait gagné en %n demi-coup.</numerusform>
+            <numerusform>Problème non résolu&#xa0;: %1&#xa0;; %2 aurait gagné en %n demi-coups.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Display Log</source>
-        <translation>Journal</translation>
+        <translation>Mode détaillé</translation>
     </message>
     <message>
         <source>Perfect play on the board</source>
@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>A coin that is not on the board yet goes onto an empty cell. Once all six are down, each move lifts the mover&apos;s oldest coin, shown bold and underlined, and puts it onto another empty cell.</source>
-        <translation>Un pion qui n&apos;est pas encore sur le plateau se pose sur une case vide. Une fois les six posés, chaque coup reprend le plus ancien pion du joueur, affiché en gras et souligné, et le pose sur une autre case vide.</translation>
+        <translation>Un pion qui n&apos;est pas encore sur le plateau se pose sur une case vide. Une fois les six posés, chaque coup reprend le plus ancien pion du camp qui joue, affiché en gras et souligné, et le pose sur une autre case vide.</translation>
     </message>
     <message>
         <source>Three of a side&apos;s coins in a row, a column or a diagonal win. With &quot;Ordered Coins&quot; only its three coins in order win: 1, 3, 5 for Blue and 2, 4, 6 for Red, the middle coin in the middle of the line. There is no draw: the game goes on until a side wins.</source>
-        <translation>Trois pions d&apos;un camp alignés sur une ligne, une colonne ou une diagonale gagnent. Avec «&#xa0;Dans l&apos;ordre&#xa0;», seuls ses trois pions dans l&apos;ordre gagnent&#xa0;: 1, 3, 5 pour Bleu et 2, 4, 6 pour Rouge, le pion du milieu au milieu de la ligne. Il n&apos;y a pas de nulle&#xa0;: la partie continue jusqu&apos;à ce qu&apos;un camp gagne.</translation>
+        <translation>Trois pions d&apos;un camp alignés sur une rangée, une colonne ou une diagonale gagnent. Avec «&#xa0;Dans l&apos;ordre&#xa0;», seuls ses trois pions dans l&apos;ordre gagnent&#xa0;: 1, 3, 5 pour Bleu et 2, 4, 6 pour Rouge, le pion du milieu au milieu de la ligne. Il n&apos;y a pas de partie nulle&#xa0;: le jeu continue jusqu&apos;à ce qu&apos;un camp gagne.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Morvanel&apos;s rules, then every key: Up and Down read them, Escape closes the help.</source>
-        <translation>Les règles de Morvanel, puis toutes les touches&#xa0;: Haut et Bas les parcourent, Échap ferme l&apos;aide.</translation>
+        <translation>Les règles de Morvanel, puis toutes les touches&#xa0;: les flèches haut et bas les parcourent, Échap ferme l&apos;aide.</translation>
     </message>
     <message>
         <source>The rules</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Play a cell and the computer answers at once. It looks as many plies deep as its level says (a ply is one move of one side), 13 or with &quot;Ordered Coins&quot; 17, and misses no win that it can force within them. &quot;Move&quot; lets it open the game; &quot;Expert Mode&quot; unlocks the levels from 1 to 20 and the tools to study a game.</source>
-        <translation>Jouez une case et l&apos;ordinateur répond aussitôt. Il calcule autant de demi-coups que son niveau l&apos;indique (un demi-coup est le coup d&apos;un camp), 13 ou 17 avec «&#xa0;Dans l&apos;ordre&#xa0;», et ne manque aucune victoire qu&apos;il peut forcer dans cet horizon. «&#xa0;Jouer&#xa0;» le laisse ouvrir la partie&#xa0;; «&#xa0;Mode expert&#xa0;» débloque les niveaux 1 à 20 et les outils d&apos;étude d&apos;une partie.</translation>
+        <translation>Jouez une case et l&apos;ordinateur répond aussitôt. Il calcule à l&apos;avance autant de demi-coups que l&apos;indique son niveau (un demi-coup est le coup d&apos;un seul camp), 13 ou 17 avec «&#xa0;Dans l&apos;ordre&#xa0;», et ne manque aucune victoire qu&apos;il puisse forcer dans cette limite. «&#xa0;Jouer&#xa0;» le laisse ouvrir la partie&#xa0;; «&#xa0;Mode expert&#xa0;» débloque les niveaux 1 à 20 et les outils d&apos;étude d&apos;une partie.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Display Log</source>
-        <translation>Journal</translation>
+        <translation>Mode détaillé</translation>
     </message>
     <message>
         <source>Plays the next coin here</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Replays one move</source>
-        <translation>Rejoue un coup</translation>
+        <translation>Refait un coup</translation>
     </message>
     <message>
         <source>First move</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Sets up a position where the side to move wins and only one move wins fastest; you play that side</source>
-        <translation>Met en place une position où le camp au trait gagne et un seul coup gagne le plus vite&#xa0;; vous jouez ce camp</translation>
+        <translation>Met en place une position où le camp qui doit jouer gagne et où un seul coup gagne le plus vite&#xa0;; vous jouez ce camp</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>The computer picks only among its best-scored cells; switched on, it puts the level back to its default</source>
-        <translation>L&apos;ordinateur choisit seulement parmi ses cases les mieux notées&#xa0;; activé, il remet le niveau à sa valeur par défaut</translation>
+        <translation>L&apos;ordinateur choisit seulement parmi ses cases les mieux notées&#xa0;; l&apos;activer remet le niveau à sa valeur par défaut</translation>
     </message>
     <message>
         <source>The log shows every move the computer examines; without it the log shows where the computer is while it thinks, 13/9 for the ninth cell of its 13th pass</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>How many plies deep the computer looks, from 1 to 20. In the box a typed level counts at once, Up and Down step it, Return keeps the focus there and Escape leaves the box and keeps the level</source>
-        <translation>Combien de demi-coups l&apos;ordinateur calcule, de 1 à 20. Dans le champ, un niveau saisi compte aussitôt, Haut et Bas le changent, Entrée garde le focus dans le champ et Échap le quitte en gardant le niveau</translation>
+        <translation>Nombre de demi-coups que l&apos;ordinateur calcule à l&apos;avance, de 1 à 20. Dans le champ, un niveau saisi s&apos;applique aussitôt, les flèches haut et bas le font varier, Entrée garde le focus dans le champ et Échap le quitte en gardant le niveau</translation>
     </message>
     <message>
         <source>Default level</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>undecided %1</source>
-        <translation>indécis %1</translation>
+        <translation>en suspens %1</translation>
     </message>
     <message>
         <source>Hints for %1: %2.</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>draw</source>
-        <translation>nulle</translation>
+        <translation>partie nulle</translation>
     </message>
     <message>
         <source>%1 with %2</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Best line: %1 (drawn)</source>
-        <translation>Meilleure suite&#xa0;: %1 (nulle)</translation>
+        <translation>Meilleure suite&#xa0;: %1 (partie nulle)</translation>
     </message>
     <message>
         <source>Best line: %1 (%2 wins at ply %3)</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>it does not begin with morvanel/1</source>
-        <translation>il ne commence pas par morvanel/1</translation>
+        <translation>le texte ne commence pas par morvanel/1</translation>
     </message>
     <message>
         <source>the rule set must be free or ordered</source>
