@@ -1025,7 +1025,7 @@ void TestCli::randomGamesThroughTheText() {
 
         const Run reviewed = RunCli({"review", "--game", game});
         QString review;
-        for (const std::string& line : ReviewLines(ReviewGame(s)))
+        for (const std::string& line : EnglishWords().Review(ReviewGame(s)))
             review += QString::fromStdString(line) + '\n';
         QVERIFY2(reviewed.status == 0 && reviewed.out == review,
                  qPrintable(game + ":\n" + reviewed.out + reviewed.err));

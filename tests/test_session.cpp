@@ -5,19 +5,20 @@
 #include "engine/study.h"
 #include "game/game_text.h"
 #include "game/win.h"
-#include "game_session.h"
-#include "narrator.h"
+#include "session/commands.h"
+#include "session/game_session.h"
+#include "session/narrator.h"
 #include "support/test_support.h"
 #include "translation.h"
-#include "words.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
 #include <memory>
+#include <numeric>
+#include <tuple>
 
 using namespace morvanel;
 
@@ -30,33 +31,80 @@ public:
     int Below(int) override { return 0; }
 };
 
-// What the session tells its listeners, kept as text: the log as the panel holds it, and the
-// moves, wins, alerts and option changes in order.
-class Listener final : public QObject {
+// An option's name in the session's events, as the rows write it.
+QString OptionKey(Option option) {
+    switch (option) {
+    case Option::ExpertMode:
+        return "ExpertMode";
+    case Option::BestMove:
+        return "BestMove";
+    case Option::Level:
+        return "Level";
+    case Option::OrderedCoins:
+        return "OrderedCoins";
+    case Option::AnalyzeMode:
+        return "AnalyzeMode";
+    case Option::SetupMode:
+        return "SetupMode";
+    case Option::ShowLog:
+        return "ShowLog";
+    case Option::PerfectPlay:
+        break;
+    }
+    return "PerfectPlay";
+}
+
+// What the session tells its listeners, kept as text: the log as a front end holds it, and the
+// moves, wins, alerts and option changes in order; and how many events of each kind came.
+class TextListener final : public Listener {
 public:
-    explicit Listener(GameSession& session) {
-        connect(&session, &GameSession::logLine, this,
-                [this](const QString& line) { log << line; });
-        connect(&session, &GameSession::logCleared, this, [this] { log.clear(); });
-        connect(&session, &GameSession::moveMade, this, [this](const PlayedMove& m) {
+    explicit TextListener(GameSession& session) : session_(session) { session_.AddListener(*this); }
+    ~TextListener() override { session_.RemoveListener(*this); }
+    TextListener(const TextListener&) = delete;
+    TextListener& operator=(const TextListener&) = delete;
+
+    void Hear(const Event& event) override {
+        ++heard[event.index()];
+        if (const auto* line = std::get_if<event::LogLine>(&event)) {
+            log << QString::fromStdString(line->line);
+        } else if (std::holds_alternative<event::LogCleared>(event)) {
+            log.clear();
+        } else if (const auto* made = std::get_if<event::MoveMade>(&event)) {
+            const PlayedMove& m = made->move;
             events << QString("%1%2 coin %3 to %4")
                           .arg(m.byComputer ? "computer: " : "", QLatin1String(SideName(m.side)))
                           .arg(m.coin)
                           .arg(QString::fromStdString(CellName(m.to)));
-        });
-        connect(&session, &GameSession::gameWon, this,
-                [this](int32_t side) { events << "won by " + QLatin1String(SideName(side)); });
-        connect(&session, &GameSession::alert, this, [this] { events << "alert"; });
-        connect(&session, &GameSession::optionChanged, this, [this](GameSession::Option option) {
-            static const char* const names[] = {"ExpertMode",   "BestMove",    "Level",
-                                                "OrderedCoins", "AnalyzeMode", "SetupMode",
-                                                "ShowLog",      "PerfectPlay"};
-            events << QString("option ") + names[int(option)];
-        });
+        } else if (const auto* won = std::get_if<event::GameWon>(&event)) {
+            events << "won by " + QLatin1String(SideName(won->side));
+        } else if (std::holds_alternative<event::Alert>(event)) {
+            events << "alert";
+        } else if (const auto* option = std::get_if<event::OptionChanged>(&event)) {
+            events << "option " + OptionKey(option->option);
+        } else if (const auto* cell = std::get_if<event::CellChanged>(&event)) {
+            cells << QString::fromStdString(CellName(cell->cell));
+        }
     }
+    // How many events of the kind `E` came.
+    template <typename E> int Heard() const { return heard[Event(E{}).index()]; }
+
     QStringList log;
     QStringList events;
+    QStringList cells; // the cells whose look changed
+    std::array<int, std::variant_size_v<Event>> heard{};
+
+private:
+    GameSession& session_;
 };
+
+// Every command: the cells' and those of the table, which names each of the others.
+QList<Command> EveryCommand() {
+    QList<Command> every = {Command::PlayCell};
+    for (const CommandInfo& info : CommandTable())
+        every << info.command;
+    std::sort(every.begin(), every.end());
+    return every;
+}
 
 // The board as the session shows it, row by row from the top, each row a3 b3 c3 and so on: a
 // coin's digit ("1*" while it moves next), a hint ("+b", "-r" in the colour of the side it
@@ -67,7 +115,7 @@ QString Board(const GameSession& session) {
     for (int row = 0; row < 3; ++row) {
         QStringList cells;
         for (int column = 0; column < 3; ++column) {
-            const CellShown shown = session.shown(column * 3 + row);
+            const CellShown shown = session.Shown(column * 3 + row);
             QString text = ".";
             if (shown.coin) {
                 text = QString::number(shown.coin) + (shown.next ? "*" : "");
@@ -92,33 +140,32 @@ QString Board(const GameSession& session) {
 // likewise best, ordered, analyze, setup, showlog) set an option, "p" switches the verdicts on
 // the board over; "level=N"; the buttons by name; "|" forgets what the listener has seen so
 // far, so that a row checks what follows it.
-void Run(GameSession& session, Listener& listener, const QString& script) {
-    using Option = GameSession::Option;
+void Run(GameSession& session, TextListener& listener, const QString& script) {
     static const std::map<QString, Option> options = {
         {"expert", Option::ExpertMode},    {"best", Option::BestMove},
         {"ordered", Option::OrderedCoins}, {"analyze", Option::AnalyzeMode},
         {"setup", Option::SetupMode},      {"showlog", Option::ShowLog}};
     static const std::map<QString, void (GameSession::*)()> commands = {
-        {"move", &GameSession::computerMove},   {"new", &GameSession::newGame},
-        {"hint", &GameSession::hint},           {"eval", &GameSession::eval},
-        {"random", &GameSession::randomStart},  {"back", &GameSession::stepBack},
-        {"forward", &GameSession::stepForward}, {"start", &GameSession::stepToStart},
-        {"end", &GameSession::stepToEnd},       {"perfect", &GameSession::writePerfectPlay},
-        {"clearlog", &GameSession::clearLog},   {"levellabel", &GameSession::resetLevel},
-        {"review", &GameSession::reviewGame},   {"puzzle", &GameSession::startPuzzle}};
+        {"move", &GameSession::ComputerMove},   {"new", &GameSession::NewGame},
+        {"hint", &GameSession::Hint},           {"eval", &GameSession::Eval},
+        {"random", &GameSession::RandomStart},  {"back", &GameSession::StepBack},
+        {"forward", &GameSession::StepForward}, {"start", &GameSession::StepToStart},
+        {"end", &GameSession::StepToEnd},       {"perfect", &GameSession::WritePerfectPlay},
+        {"clearlog", &GameSession::ClearLog},   {"levellabel", &GameSession::ResetLevel},
+        {"review", &GameSession::ReviewGame},   {"puzzle", &GameSession::StartPuzzle}};
     for (const QString& word : script.split(' ', Qt::SkipEmptyParts)) {
         if (word == "|") {
             listener.events.clear();
         } else if (const int cell = CellFromName(word.toStdString()); cell >= 0) {
-            session.playCell(cell);
+            session.PlayCell(cell);
         } else if (word.startsWith("level=")) {
-            session.setLevel(word.mid(6).toInt());
+            session.SetLevel(word.mid(6).toInt());
         } else if ((word[0] == '+' || word[0] == '-') && options.count(word.mid(1))) {
-            session.setOption(options.at(word.mid(1)), word[0] == '+');
+            session.SetOption(options.at(word.mid(1)), word[0] == '+');
         } else if (word == "p") {
-            session.setOption(Option::PerfectPlay, !session.isOn(Option::PerfectPlay));
+            session.SetOption(Option::PerfectPlay, !session.IsOn(Option::PerfectPlay));
         } else if (word == "copy") {
-            session.copyGame();
+            session.CopyGame();
         } else if (commands.count(word)) {
             (session.*commands.at(word))();
         } else {
@@ -129,8 +176,8 @@ void Run(GameSession& session, Listener& listener, const QString& script) {
 
 // The facts of the state that a row names, as "key=value" words.
 QString Facts(const GameSession& session, const QString& keys) {
-    const GameState& s = session.state();
-    const Options& o = session.options();
+    const GameState& s = session.State();
+    const Options& o = session.CurrentOptions();
     const std::map<QString, int> values = {
         {"move", s.MoveNo},     {"end", s.LineEnd},          {"next", s.NextCoin},
         {"over", s.GameOver},   {"level", o.Level},          {"expert", o.ExpertMode},
@@ -147,10 +194,13 @@ QString Facts(const GameSession& session, const QString& keys) {
     return facts.join(' ');
 }
 
+// The session's own English.
+const EnglishTranslator English;
+
 // The session of a row: the first choice always, a listener from the start.
 struct Played {
-    GameSession session{std::make_unique<FirstChoice>()};
-    Listener listener{session};
+    GameSession session{English, std::make_unique<FirstChoice>()};
+    TextListener listener{session};
 };
 
 const QStringList Unchecked = {"*"};
@@ -385,18 +435,17 @@ void TestSession::commands() {
     if (log != Unchecked) QCOMPARE(game.listener.log, log);
     QCOMPARE(game.listener.events, events);
     QCOMPARE(Facts(game.session, facts), facts);
-    QCOMPARE(game.session.logIsEmpty(), game.listener.log.isEmpty());
+    QCOMPARE(game.session.LogIsEmpty(), game.listener.log.isEmpty());
 }
 
 void TestSession::enabledCommands_data() {
-    using C = GameSession::Command;
+    using C = Command;
     QTest::addColumn<QString>("script");
     QTest::addColumn<QList<C>>("enabled");
 
-    const QList<C> always = {C::PlayCell, C::New, C::OrderedCoins, C::ExpertMode, C::ClearLog};
-    QList<C> every;
-    for (int command = 0; command <= int(C::ClearLog); ++command)
-        every << C(command);
+    const QList<C> always = {C::PlayCell, C::New,      C::OrderedCoins, C::ExpertMode,
+                             C::ClearLog, C::SayBoard, C::Help,         C::Quit};
+    const QList<C> every = EveryCommand();
     QTest::newRow("at the start a novice may also let the computer open")
         << "" << always + QList<C>{C::Move};
     QTest::newRow("after the first move a novice may not") << "b2" << always;
@@ -407,20 +456,20 @@ void TestSession::enabledCommands_data() {
 }
 
 void TestSession::enabledCommands() {
-    using C = GameSession::Command;
+    using C = Command;
     QFETCH(QString, script);
     QFETCH(QList<C>, enabled);
     Played game;
     Run(game.session, game.listener, script);
     QList<C> actual;
-    for (int command = 0; command <= int(C::ClearLog); ++command)
-        if (game.session.isEnabled(C(command))) actual << C(command);
+    for (const C command : EveryCommand())
+        if (game.session.IsEnabled(command)) actual << command;
     std::sort(enabled.begin(), enabled.end());
     QCOMPARE(actual, enabled);
 }
 
 void TestSession::commandsKeepTheirRule_data() {
-    using C = GameSession::Command;
+    using C = Command;
     QTest::addColumn<C>("command");
     const std::pair<const char*, C> rows[] = {
         {"Move after the opening", C::Move},
@@ -448,59 +497,59 @@ void TestSession::commandsKeepTheirRule_data() {
         QTest::newRow(name) << command;
     // Every command that has a rule to keep has its row.
     int ruled = 0;
-    for (int command = 0; command <= int(C::ClearLog); ++command)
-        ruled += GameSession::RuleOf(C(command)) != GameSession::Rule::Always;
+    for (const C command : EveryCommand())
+        ruled += GameSession::RuleOf(command) != Rule::Always;
     QCOMPARE(ruled, int(std::size(rows)));
 }
 
 // A command whose rule does not hold now does nothing at all, whoever gives it: no signal, not
 // even the end of a command; in Expert Mode the same call is a command that ends.
 void TestSession::commandsKeepTheirRule() {
-    using C = GameSession::Command;
-    using O = GameSession::Option;
+    using C = Command;
+    using O = Option;
     QFETCH(C, command);
     const auto give = [command](GameSession& session) {
         switch (command) {
         case C::Move:
-            return session.computerMove();
+            return session.ComputerMove();
         case C::Hint:
-            return session.hint();
+            return session.Hint();
         case C::Eval:
-            return session.eval();
+            return session.Eval();
         case C::Random:
-            return session.randomStart();
+            return session.RandomStart();
         case C::ToStart:
-            return session.stepToStart();
+            return session.StepToStart();
         case C::Back:
-            return session.stepBack();
+            return session.StepBack();
         case C::Forward:
-            return session.stepForward();
+            return session.StepForward();
         case C::ToEnd:
-            return session.stepToEnd();
+            return session.StepToEnd();
         case C::BestMove:
-            return session.setOption(O::BestMove, true);
+            return session.SetOption(O::BestMove, true);
         case C::Level:
-            return session.setLevel(5);
+            return session.SetLevel(5);
         case C::ResetLevel:
-            return session.resetLevel();
+            return session.ResetLevel();
         case C::AnalyzeMode:
-            return session.setOption(O::AnalyzeMode, true);
+            return session.SetOption(O::AnalyzeMode, true);
         case C::SetupMode:
-            return session.setOption(O::SetupMode, true);
+            return session.SetOption(O::SetupMode, true);
         case C::DisplayLog:
-            return session.setOption(O::ShowLog, true);
+            return session.SetOption(O::ShowLog, true);
         case C::PerfectPlay:
-            return session.setOption(O::PerfectPlay, true);
+            return session.SetOption(O::PerfectPlay, true);
         case C::WritePerfectPlay:
-            return session.writePerfectPlay();
+            return session.WritePerfectPlay();
         case C::ReviewGame:
-            return session.reviewGame();
+            return session.ReviewGame();
         case C::CopyGame:
-            return void(session.copyGame());
+            return void(session.CopyGame());
         case C::PasteGame:
-            return session.pasteGame("morvanel/1 ordered moves c1");
+            return session.PasteGame("morvanel/1 ordered moves c1");
         case C::Puzzle:
-            return session.startPuzzle();
+            return session.StartPuzzle();
         default:
             QFAIL("a command without a rule to keep");
         }
@@ -510,21 +559,18 @@ void TestSession::commandsKeepTheirRule() {
         // Moves to step through on either side of the position shown, and a log.
         Run(game.session, game.listener, "+expert +setup level=1 a3 b3 c1 back -setup");
         if (!expert) Run(game.session, game.listener, "-expert");
-        const GameState before = game.session.state();
-        const int32_t levelBefore = game.session.options().Level;
+        const GameState before = game.session.State();
+        const int32_t levelBefore = game.session.CurrentOptions().Level;
         const QString board = Board(game.session);
-        QSignalSpy finished(&game.session, &GameSession::commandFinished);
-        QSignalSpy changed(&game.session, &GameSession::optionChanged);
-        QSignalSpy logged(&game.session, &GameSession::logLine);
-        QSignalSpy status(&game.session, &GameSession::statusChanged);
+        TextListener heard(game.session);
         give(game.session);
-        QCOMPARE(finished.count(), expert ? 1 : 0);
+        QCOMPARE(heard.Heard<event::CommandFinished>(), expert ? 1 : 0);
         if (expert) continue;
-        QCOMPARE(changed.count() + logged.count() + status.count(), 0);
+        QCOMPARE(std::accumulate(heard.heard.begin(), heard.heard.end(), 0), 0);
         QCOMPARE(Board(game.session), board);
-        QCOMPARE(game.session.state().MoveNo, before.MoveNo);
-        QCOMPARE(game.session.options().Level, levelBefore);
-        QCOMPARE(game.session.state().OrderedCoins, before.OrderedCoins);
+        QCOMPARE(game.session.State().MoveNo, before.MoveNo);
+        QCOMPARE(game.session.CurrentOptions().Level, levelBefore);
+        QCOMPARE(game.session.State().OrderedCoins, before.OrderedCoins);
     }
 }
 
@@ -532,13 +578,10 @@ void TestSession::commandsKeepTheirRule() {
 // that moves next, or every cell that loses its mark.
 void TestSession::cellsChangeOnlyWhenTheirLookDoes() {
     Played game;
-    QStringList changed;
-    connect(&game.session, &GameSession::cellChanged, this,
-            [&](int cell) { changed << QString::fromStdString(CellName(cell)); });
     const auto after = [&](const QString& script) {
-        changed.clear();
+        game.listener.cells.clear();
         Run(game.session, game.listener, script);
-        return changed;
+        return game.listener.cells;
     };
     QCOMPARE(after("+expert +setup level=1 a3 b3 a2 b2 c1"),
              QStringList({"a3", "b3", "a2", "b2", "c1"}));
@@ -564,19 +607,19 @@ void TestSession::randomStartsFollowTheSeed() {
     QFETCH(bool, ordered);
     QStringList boards[2];
     for (QStringList& list : boards) {
-        GameSession session(uint64_t(2024));
-        Listener listener(session);
-        session.setOption(GameSession::Option::OrderedCoins, ordered);
+        GameSession session(English, uint64_t(2024));
+        TextListener listener(session);
+        session.SetOption(Option::OrderedCoins, ordered);
         Run(session, listener, "+expert +setup a3 b3");
         for (int i = 0; i < 25; ++i) {
-            session.randomStart();
-            const GameState& s = session.state();
+            session.RandomStart();
+            const GameState& s = session.State();
             QCOMPARE(InvariantFault(s), std::string());
             QCOMPARE(s.MoveNo, 1);
             for (int coin = 1; coin <= CoinCount; ++coin)
                 QVERIFY(s.CoinPos[coin] != -1);
             QVERIFY(!CheckWin(s, Blue) && !CheckWin(s, Red));
-            QVERIFY(session.shown(s.CoinPos[1]).next);
+            QVERIFY(session.Shown(s.CoinPos[1]).next);
             QVERIFY(listener.log.isEmpty());
             list << Board(session);
         }
@@ -606,10 +649,10 @@ void TestSession::perfectPlayFollowsThePosition() {
     Played game;
     GameSession& session = game.session;
     const auto showsVerdicts = [&session] {
-        const GameState& s = session.state();
+        const GameState& s = session.State();
         const auto verdicts = s.GameOver ? decltype(SolvedCells(s)){} : SolvedCells(s);
         for (int cell = 0; cell < CellCount; ++cell) {
-            const CellShown shown = session.shown(cell);
+            const CellShown shown = session.Shown(cell);
             if (shown.coin) continue;
             if (s.GameOver != !shown.mark) return false;
             if (shown.mark && (shown.mark->kind != Mark::Kind::Perfect ||
@@ -626,7 +669,7 @@ void TestSession::perfectPlayFollowsThePosition() {
         Run(session, game.listener, step);
         QVERIFY2(showsVerdicts(), step);
     }
-    QVERIFY(session.options().PerfectPlay);
+    QVERIFY(session.CurrentOptions().PerfectPlay);
 }
 
 // The review of the record: a move that gave away its mover's best result is a mistake.
@@ -641,34 +684,44 @@ void TestSession::reviewOfTheRecord() {
 }
 
 void TestSession::reviewCountsInTheirForms_data() {
+    QTest::addColumn<bool>("throughQt");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("mistakes");
     QTest::addColumn<int>("inaccuracies");
     QTest::addColumn<QString>("line");
     const QLocale english = QLocale::c(), german(QLocale::German, QLocale::Germany);
-    QTest::newRow("English, none") << english << 0 << 0 << "Blue: 0 mistakes, 0 inaccuracies";
-    QTest::newRow("English, one") << english << 1 << 1 << "Blue: 1 mistake, 1 inaccuracy";
-    QTest::newRow("English, two") << english << 2 << 2 << "Blue: 2 mistakes, 2 inaccuracies";
-    QTest::newRow("English, one and two") << english << 1 << 2 << "Blue: 1 mistake, 2 inaccuracies";
-    QTest::newRow("German, none") << german << 0 << 0 << "Blau: 0 Fehler, 0 Ungenauigkeiten";
-    QTest::newRow("German, one") << german << 1 << 1 << "Blau: 1 Fehler, 1 Ungenauigkeit";
-    QTest::newRow("German, two") << german << 2 << 2 << "Blau: 2 Fehler, 2 Ungenauigkeiten";
-    QTest::newRow("German, two and one") << german << 2 << 1 << "Blau: 2 Fehler, 1 Ungenauigkeit";
+    const std::tuple<int, int, const char*, const char*> counts[] = {
+        {0, 0, "Blue: 0 mistakes, 0 inaccuracies", "Blau: 0 Fehler, 0 Ungenauigkeiten"},
+        {1, 1, "Blue: 1 mistake, 1 inaccuracy", "Blau: 1 Fehler, 1 Ungenauigkeit"},
+        {2, 2, "Blue: 2 mistakes, 2 inaccuracies", "Blau: 2 Fehler, 2 Ungenauigkeiten"},
+        {1, 2, "Blue: 1 mistake, 2 inaccuracies", "Blau: 1 Fehler, 2 Ungenauigkeiten"},
+        {2, 1, "Blue: 2 mistakes, 1 inaccuracy", "Blau: 2 Fehler, 1 Ungenauigkeit"}};
+    for (const auto& [mistakes, inaccuracies, inEnglish, inGerman] : counts) {
+        QTest::addRow("English of the session, %d and %d", mistakes, inaccuracies)
+            << false << english << mistakes << inaccuracies << inEnglish;
+        QTest::addRow("English through Qt, %d and %d", mistakes, inaccuracies)
+            << true << english << mistakes << inaccuracies << inEnglish;
+        QTest::addRow("German through Qt, %d and %d", mistakes, inaccuracies)
+            << true << german << mistakes << inaccuracies << inGerman;
+    }
 }
 
 // The review's counts take the singular or the plural of their language.
 void TestSession::reviewCountsInTheirForms() {
+    QFETCH(bool, throughQt);
     QFETCH(QLocale, locale);
     QFETCH(int, mistakes);
     QFETCH(int, inaccuracies);
     QFETCH(QString, line);
     const auto restore = qScopeGuard([] { InstallTranslations(QLocale::c()); });
     InstallTranslations(locale);
+    const QtTranslator qt;
+    const Words words(throughQt ? static_cast<const Translator&>(qt) : English);
     GameReview review;
     review.mistakes = {mistakes, 0};
     review.inaccuracies = {inaccuracies, 0};
-    const QStringList lines = ReviewWords(review);
-    QCOMPARE(lines.value(0), line);
+    const std::vector<std::string> lines = words.Review(review);
+    QCOMPARE(QString::fromStdString(lines.at(0)), line);
 }
 
 // The game goes to the clipboard's text and back: the same record and position, the rule set
@@ -677,32 +730,32 @@ void TestSession::copyAndPaste() {
     Played game;
     GameSession& session = game.session;
     Run(session, game.listener, "+expert +setup a3 b3 b2 c3 back");
-    const QString text = session.copyGame().value_or("nothing");
-    QCOMPARE(text, QString("morvanel/1 free moves a3 b3 b2 c3 at 4"));
-    const GameState copied = session.state();
+    const std::string text = session.CopyGame().value_or("nothing");
+    QCOMPARE(text, "morvanel/1 free moves a3 b3 b2 c3 at 4");
+    const GameState copied = session.State();
 
     Run(session, game.listener, "new +ordered c1 level=5");
-    session.pasteGame("  MORVANEL/1   Free moves A3 b3 b2 c3  at 4 ");
+    session.PasteGame("  MORVANEL/1   Free moves A3 b3 b2 c3  at 4 ");
     // The log starts afresh, as for a new game, with what was read.
     QCOMPARE(game.listener.log,
              QStringList{"Game read: free rules, 4 moves. Move 4, Red to move, coin 4."});
     for (int move = 1; move < copied.LineEnd; ++move) {
-        QCOMPARE(session.state().History[move].From, copied.History[move].From);
-        QCOMPARE(session.state().History[move].To, copied.History[move].To);
+        QCOMPARE(session.State().History[move].From, copied.History[move].From);
+        QCOMPARE(session.State().History[move].To, copied.History[move].To);
     }
-    QCOMPARE(session.state().CoinPos, copied.CoinPos);
-    QCOMPARE(session.state().MoveNo, 4);
-    QCOMPARE(session.state().LineEnd, 5);
-    QVERIFY(!session.state().OrderedCoins);
-    QCOMPARE(session.options().Level, 13); // "Ordered Coins" switched off, as a click would
+    QCOMPARE(session.State().CoinPos, copied.CoinPos);
+    QCOMPARE(session.State().MoveNo, 4);
+    QCOMPARE(session.State().LineEnd, 5);
+    QVERIFY(!session.State().OrderedCoins);
+    QCOMPARE(session.CurrentOptions().Level, 13); // "Ordered Coins" switched off, as a click would
     QCOMPARE(Board(session), QString("1 2 . | . 3 . | . . ."));
 
     game.listener.log.clear();
-    const GameState before = session.state();
-    session.pasteGame("morvanel/1 free moves a3 b3 a3");
+    const GameState before = session.State();
+    session.PasteGame("morvanel/1 free moves a3 b3 a3");
     QCOMPARE(game.listener.log, QStringList{"Not a game: move 3 (a3) is on an occupied cell"});
-    QCOMPARE(session.state().CoinPos, before.CoinPos);
-    QCOMPARE(session.state().MoveNo, before.MoveNo);
+    QCOMPARE(session.State().CoinPos, before.CoinPos);
+    QCOMPARE(session.State().MoveNo, before.MoveNo);
 
     const std::pair<const char*, const char*> readings[] = {
         {"morvanel/1 ordered start a3 b3 c3 a2 b2 c2 moves b1",
@@ -711,14 +764,14 @@ void TestSession::copyAndPaste() {
          "Game read: free rules, 5 moves. Move 6, Blue has won."},
         {"morvanel/1 free", "Game read: free rules, 0 moves. Move 1, Blue to move, coin 1."}};
     for (const auto& [text, read] : readings) {
-        session.pasteGame(text);
+        session.PasteGame(text);
         QCOMPARE(game.listener.log, QStringList{read});
     }
 
     Run(session, game.listener, "-expert");
-    QVERIFY(!session.copyGame());
-    session.pasteGame("morvanel/1 ordered");
-    QVERIFY(!session.state().OrderedCoins); // an expert's tool
+    QVERIFY(!session.CopyGame());
+    session.PasteGame("morvanel/1 ordered");
+    QVERIFY(!session.State().OrderedCoins); // an expert's tool
 }
 
 void TestSession::puzzles_data() {
@@ -734,64 +787,65 @@ void TestSession::puzzles_data() {
 void TestSession::puzzles() {
     QFETCH(bool, ordered);
     QFETCH(bool, setup);
-    GameSession session(uint64_t(77));
-    Listener listener(session);
+    GameSession session(English, uint64_t(77));
+    TextListener listener(session);
     Run(session, listener, "+expert level=1 p +analyze");
-    session.setOption(GameSession::Option::OrderedCoins, ordered);
+    session.SetOption(Option::OrderedCoins, ordered);
     if (setup) Run(session, listener, "+setup");
-    QCOMPARE(session.nextPuzzlePlies(), 3);
+    QCOMPARE(session.NextPuzzlePlies(), 3);
 
     Run(session, listener, "puzzle");
-    const GameState start = session.state();
-    QCOMPARE(session.puzzlePlies(), std::optional<int>(3));
+    const GameState start = session.State();
+    QCOMPARE(session.PuzzlePlies(), std::optional<int>(3));
     QCOMPARE(start.OrderedCoins, ordered);
     QCOMPARE(InvariantFault(start), std::string());
     QCOMPARE(SolvedValue(start), (Verdict{Verdict::Outcome::Win, 3}));
-    QVERIFY(!session.options().PerfectPlay &&
-            !session.options().AnalyzeMode); // no mark gives it away
+    QVERIFY(!session.CurrentOptions().PerfectPlay &&
+            !session.CurrentOptions().AnalyzeMode); // no mark gives it away
     QCOMPARE(listener.log, QStringList{QString("Puzzle: %1 to move wins in 3.")
                                            .arg(QLatin1String(SideName(start.SideToMove)))});
     // The record starts at the puzzle's game: it reads back to the same position.
     std::string why;
-    const auto copied = GameFromText(session.copyGame().value_or("").toStdString(), start, why);
+    const auto copied = GameFromText(session.CopyGame().value_or(""), start, why);
     QVERIFY2(copied, why.c_str());
     QCOMPARE(copied->CoinPos, start.CoinPos);
 
     const PerfectLine line = BestLine(start);
-    session.playCell(line.cells[0]);
-    QCOMPARE(session.state().CoinPos[start.NextCoin], line.cells[0]);
-    QCOMPARE(session.state().CoinPos[NextInCycle(start.NextCoin)], line.cells[1]);
-    QCOMPARE(session.state().MoveNo, start.MoveNo + 2);
-    session.playCell(line.cells[2]);
-    QVERIFY(session.state().GameOver);
+    session.PlayCell(line.cells[0]);
+    QCOMPARE(session.State().CoinPos[start.NextCoin], line.cells[0]);
+    QCOMPARE(session.State().CoinPos[NextInCycle(start.NextCoin)], line.cells[1]);
+    QCOMPARE(session.State().MoveNo, start.MoveNo + 2);
+    session.PlayCell(line.cells[2]);
+    QVERIFY(session.State().GameOver);
     QCOMPARE(listener.log.last(), QString("Puzzle solved in 3."));
-    QCOMPARE(session.puzzlePlies(), std::nullopt);
-    QCOMPARE(session.nextPuzzlePlies(), 5);
+    QCOMPARE(session.PuzzlePlies(), std::nullopt);
+    QCOMPARE(session.NextPuzzlePlies(), 5);
 
     Run(session, listener, "puzzle");
-    QCOMPARE(session.puzzlePlies(), std::optional<int>(5));
-    const GameState five = session.state();
+    QCOMPARE(session.PuzzlePlies(), std::optional<int>(5));
+    const GameState five = session.State();
     const auto verdicts = SolvedCells(five);
     const Verdict best = SolvedValue(five);
     int wrong = 0;
     while (!verdicts[size_t(wrong)] || *verdicts[size_t(wrong)] == best)
         ++wrong;
     const Verdict played = *verdicts[size_t(wrong)];
-    session.playCell(wrong);
-    QCOMPARE(session.state().MoveNo, five.MoveNo + 2); // the computer answered
+    session.PlayCell(wrong);
+    QCOMPARE(session.State().MoveNo, five.MoveNo + 2); // the computer answered
     const QString cell = QString::fromStdString(CellName(wrong));
-    const QString missed = played.outcome == Verdict::Outcome::Win
-                               ? QString("%1 wins only in %2").arg(cell).arg(played.plies)
-                               : QString("%1 lets the win go (%2)")
-                                     .arg(cell, QString::fromStdString(VerdictWords(played)));
+    const QString missed =
+        played.outcome == Verdict::Outcome::Win
+            ? QString("%1 wins only in %2").arg(cell).arg(played.plies)
+            : QString("%1 lets the win go (%2)")
+                  .arg(cell, QString::fromStdString(session.Language().Verdict(played)));
     QCOMPARE(listener.log.last(),
              QString("Puzzle failed: %1; %2 won in 5.")
                  .arg(missed, QString::fromStdString(CellName(PerfectMove(five)))));
-    QCOMPARE(session.puzzlePlies(), std::nullopt);
-    QCOMPARE(session.nextPuzzlePlies(), 3);
+    QCOMPARE(session.PuzzlePlies(), std::nullopt);
+    QCOMPARE(session.NextPuzzlePlies(), 3);
     // The game goes on as any game, and < steps back to try again.
     Run(session, listener, "back back");
-    QCOMPARE(session.state().CoinPos, five.CoinPos);
+    QCOMPARE(session.State().CoinPos, five.CoinPos);
 }
 
 void TestSession::puzzleEndsWithoutAVerdict_data() {
@@ -808,10 +862,10 @@ void TestSession::puzzleEndsWithoutAVerdict() {
     QFETCH(QString, command);
     Played game;
     Run(game.session, game.listener, "+expert level=1 puzzle");
-    QVERIFY(game.session.puzzlePlies());
+    QVERIFY(game.session.PuzzlePlies());
     Run(game.session, game.listener, command);
-    QCOMPARE(game.session.puzzlePlies(), std::nullopt);
-    QCOMPARE(game.session.nextPuzzlePlies(), 3);
+    QCOMPARE(game.session.PuzzlePlies(), std::nullopt);
+    QCOMPARE(game.session.NextPuzzlePlies(), 3);
     for (const QString& line : game.listener.log)
         QVERIFY2(!line.startsWith("Puzzle solved") && !line.startsWith("Puzzle failed"),
                  qPrintable(line));
@@ -875,8 +929,9 @@ void TestSession::narration() {
     QFETCH(QStringList, said);
     Played game;
     QStringList announcements;
-    Narrator narrator(
-        game.session, [&](const QString& text) { announcements << text; }, nullptr);
+    Narrator narrator(game.session, [&](const std::string& text) {
+        announcements << QString::fromStdString(text);
+    });
     const QStringList parts = script.split(" | ");
     Run(game.session, game.listener, parts[0]);
     announcements.clear();
@@ -889,12 +944,12 @@ void TestSession::boardInWords() {
     Played game;
     Run(game.session, game.listener, "+expert +setup b2 a3 b3");
     QCOMPARE(Narrator::BoardSentence(game.session),
-             QString("a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 empty, b2 Blue coin 1, c2 "
-                     "empty; a1 empty, b1 empty, c1 empty; Red to move, coin 4."));
+             std::string("a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 empty, b2 Blue coin 1, c2 "
+                         "empty; a1 empty, b1 empty, c1 empty; Red to move, coin 4."));
     Run(game.session, game.listener, "c1 b1"); // Blue's b column
     QCOMPARE(Narrator::BoardSentence(game.session),
-             QString("a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 empty, b2 Blue coin 1, c2 "
-                     "empty; a1 empty, b1 Blue coin 5, c1 Red coin 4; Blue has won."));
+             std::string("a3 Red coin 2, b3 Blue coin 3, c3 empty; a2 empty, b2 Blue coin 1, c2 "
+                         "empty; a1 empty, b1 Blue coin 5, c1 Red coin 4; Blue has won."));
 }
 
 QTEST_MAIN(TestSession)

@@ -349,7 +349,7 @@ void TestSolver::perfectPlayText_data() {
 void TestSolver::perfectPlayText() {
     QFETCH(Cells, cells);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(PerfectPlayText(cells)), expected);
+    QCOMPARE(QString::fromStdString(EnglishWords().PerfectPlay(cells)), expected);
 }
 
 void TestSolver::perfectPlayLine_data() {
@@ -389,7 +389,7 @@ void TestSolver::perfectPlayLine_data() {
 void TestSolver::perfectPlayLine() {
     QFETCH(GameState, state);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(PerfectPlayLine(state)), expected);
+    QCOMPARE(QString::fromStdString(EnglishWords().PerfectPlay(SolvedCells(state))), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

@@ -249,10 +249,11 @@ void TestStudy::verdictMarksAndWords() {
     QFETCH(QString, mark);
     QFETCH(QString, words);
     QCOMPARE(QString::fromStdString(VerdictMark(verdict)), mark);
-    QCOMPARE(QString::fromStdString(VerdictWords(verdict)), words);
+    QCOMPARE(QString::fromStdString(EnglishWords().Verdict(verdict)), words);
     // The "Perfect play" line words its groups the same way.
     const Cells one = {verdict};
-    QCOMPARE(QString::fromStdString(PerfectPlayText(one)), "Perfect play: " + words + " with a3");
+    QCOMPARE(QString::fromStdString(EnglishWords().PerfectPlay(one)),
+             "Perfect play: " + words + " with a3");
 }
 
 void TestStudy::marksAndBestLines_data() {
@@ -294,7 +295,7 @@ void TestStudy::marksAndBestLines() {
     QCOMPARE(MarksOf(SolvedCells(state)), marks);
     QCOMPARE(MarksOf(PlainCells(state)), marks);
     const PerfectLine best = BestLine(state);
-    QCOMPARE(QString::fromStdString(BestLineText(best, state.SideToMove)), line);
+    QCOMPARE(QString::fromStdString(EnglishWords().BestLine(best, state.SideToMove)), line);
     const std::string fault = LineFault(state, best);
     QVERIFY2(fault.empty(), fault.c_str());
 }
@@ -373,7 +374,7 @@ void TestStudy::reviews() {
     QFETCH(GameState, state);
     QFETCH(QStringList, lines);
     const GameReview review = ReviewGame(state);
-    QCOMPARE(ToQt(ReviewLines(review)), lines);
+    QCOMPARE(ToQt(EnglishWords().Review(review)), lines);
     const std::string fault = FlawsFault(review, PlainFlaws(state));
     QVERIFY2(fault.empty(), fault.c_str());
 }
@@ -432,7 +433,7 @@ void TestStudy::perfectGamesHaveNoFlaws() {
                 if (cells[size_t(cell)] && *cells[size_t(cell)] == best) bestCells.push_back(cell);
             PlayMove(s, bestCells[size_t(random.Below(int(bestCells.size())))]);
         }
-        QCOMPARE(ToQt(ReviewLines(ReviewGame(s))), NoFlaws());
+        QCOMPARE(ToQt(EnglishWords().Review(ReviewGame(s))), NoFlaws());
     }
 }
 
@@ -452,10 +453,10 @@ void TestStudy::reviewPastTheRecord() {
         const std::string fault = FlawsFault(review, PlainFlaws(full));
         QVERIFY2(fault.empty(), fault.c_str());
         QVERIFY(!review.flaws.empty());
-        QStringList lines = ToQt(ReviewLines(ReviewGame(full)));
+        QStringList lines = ToQt(EnglishWords().Review(ReviewGame(full)));
         lines.insert(lines.size() - 2,
                      "Not reviewed: the moves after 1000, which the record does not keep");
-        QCOMPARE(ToQt(ReviewLines(review)), lines);
+        QCOMPARE(ToQt(EnglishWords().Review(review)), lines);
     }
 }
 

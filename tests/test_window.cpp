@@ -528,7 +528,7 @@ void TestWindow::hugePastedTextIsRefusedShortly() {
     const QString texts[] = {"morvanel/1 free moves " + QString(1'000'000, 'x'),
                              "morvanel/1 free moves " + QString(500'000, QChar(0xe9))};
     for (const QString& text : texts) {
-        win.w.session().clearLog();
+        win.w.session().ClearLog();
         QGuiApplication::clipboard()->setText(text);
         win.press(Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -763,7 +763,7 @@ void TestWindow::logPanel() {
     QVERIFY(!win.logLines().isEmpty());
     QTest::mouseDClick(log->viewport(), Qt::LeftButton);
     QVERIFY(win.logLines().isEmpty());
-    QVERIFY(win.w.session().logIsEmpty());
+    QVERIFY(win.w.session().LogIsEmpty());
     QCOMPARE(win.captions(), captions);
     QCOMPARE(win.state().MoveNo, 3);
 }
@@ -875,7 +875,7 @@ void TestWindow::keys() {
     QMap<QString, bool> checked;
     for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
         checked[box->objectName()] = box->isChecked();
-    const bool perfectPlay = win.w.session().options().PerfectPlay;
+    const bool perfectPlay = win.w.session().CurrentOptions().PerfectPlay;
 
     win.press(key, Qt::KeyboardModifiers(modifiers));
     const GameState& after = win.state();
@@ -899,7 +899,7 @@ void TestWindow::keys() {
         QCOMPARE(clipboard->text(), pasted);
         for (QCheckBox* box : win.w.findChildren<QCheckBox*>())
             QCOMPARE(box->isChecked(), checked[box->objectName()]);
-        QCOMPARE(win.w.session().options().PerfectPlay, perfectPlay);
+        QCOMPARE(win.w.session().CurrentOptions().PerfectPlay, perfectPlay);
         QCOMPARE(win.options().Level, levelBefore);
         QCOMPARE(OptionFault(win), QString());
         QVERIFY(!win.level()->hasFocus());
@@ -943,11 +943,11 @@ void TestWindow::keys() {
         for (const QString& caption : emptyCaptions())
             QVERIFY2(verdict.match(caption).hasMatch(), qPrintable(caption));
     } else if (effect == "verdicts switched on") {
-        QVERIFY(win.w.session().options().PerfectPlay);
+        QVERIFY(win.w.session().CurrentOptions().PerfectPlay);
         QVERIFY(win.w.findChild<QAction*>("actionPerfectPlayOnBoard")->isChecked());
         QCOMPARE(win.captions(), captions);
     } else if (effect == "puzzle") {
-        QCOMPARE(win.w.session().puzzlePlies(), std::optional<int>(3));
+        QCOMPARE(win.w.session().PuzzlePlies(), std::optional<int>(3));
         QVERIFY(win.logLines().last().startsWith("Puzzle: "));
         QCOMPARE(InvariantFault(after), std::string());
     } else if (effect == "review") {
@@ -1404,12 +1404,12 @@ void TestWindow::rightClickShowsEveryCommand() {
     }
     Choose(menu, "Studying the solved game", "Puzzle");
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(win.w.session().puzzlePlies(), std::optional<int>(3));
+    QCOMPARE(win.w.session().PuzzlePlies(), std::optional<int>(3));
     menu = RightClick(target);
     QVERIFY(menu);
     Choose(menu, {}, "New");
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(win.w.session().puzzlePlies(), std::nullopt);
+    QCOMPARE(win.w.session().PuzzlePlies(), std::nullopt);
     // A menu stays until the next one opens, never longer.
     RightClick(target);
     QVERIFY(!menu);

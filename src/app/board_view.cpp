@@ -7,7 +7,6 @@
 #include "colours.h"
 #include "engine/solver.h"
 #include "look.h"
-#include "words.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -26,17 +25,18 @@ void Announce(QWidget* widget, const QString& name) {
 }
 
 // What a screen reader says of a cell after its name: its coin or its mark.
-QString Spoken(const CellShown& shown) {
+QString Spoken(const Words& words, const CellShown& shown) {
     if (shown.coin != 0) {
-        QString text =
-            BoardView::tr("%1 coin %2").arg(SideText(CoinOwner(shown.coin))).arg(shown.coin);
+        QString text = BoardView::tr("%1 coin %2")
+                           .arg(QString::fromStdString(words.Side(CoinOwner(shown.coin))))
+                           .arg(shown.coin);
         return shown.next ? text + BoardView::tr(", moves next") : text;
     }
     if (!shown.mark) return BoardView::tr("empty");
     const Mark& mark = *shown.mark;
     if (mark.kind == Mark::Kind::Score) return BoardView::tr("empty, score %1").arg(mark.score);
     if (mark.kind == Mark::Kind::Perfect)
-        return BoardView::tr("empty, %1").arg(VerdictSpoken(mark.verdict));
+        return BoardView::tr("empty, %1").arg(QString::fromStdString(words.Verdict(mark.verdict)));
     if (mark.score > 0) return BoardView::tr("empty, wins");
     if (mark.score < 0) return BoardView::tr("empty, loses");
     return BoardView::tr("empty, undecided");
@@ -44,7 +44,7 @@ QString Spoken(const CellShown& shown) {
 
 } // namespace
 
-BoardView::BoardView(const GameSession& session, QWidget* parent)
+BoardView::BoardView(const GameSession& session, const SessionSignals& events, QWidget* parent)
     : QWidget(parent), session(session) {
     setObjectName(QStringLiteral("board"));
     ShowAsGroup(this);
@@ -75,8 +75,8 @@ BoardView::BoardView(const GameSession& session, QWidget* parent)
     nextCoinLabel->setFont(LayoutFont(13));
     showNextCoin();
 
-    connect(&session, &GameSession::cellChanged, this, &BoardView::showCell);
-    connect(&session, &GameSession::statusChanged, this, &BoardView::showNextCoin);
+    connect(&events, &SessionSignals::cellChanged, this, &BoardView::showCell);
+    connect(&events, &SessionSignals::statusChanged, this, &BoardView::showNextCoin);
 }
 
 QRect BoardView::CellRect(int cell) {
@@ -105,7 +105,7 @@ void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QSt
 // " "; a score is the number itself in small black digits, and a perfect-play verdict ("W13",
 // "D", "L12") is written like a score, a win in the side's colour. An empty cell keeps its font.
 void BoardView::showCell(int cell) {
-    const CellShown shown = session.shown(cell);
+    const CellShown shown = session.Shown(cell);
     if (shown.coin != 0) {
         setCell(cell, shown.next ? NextCoinLook : CoinLook, CoinColour(shown.coin),
                 QString::number(shown.coin));
@@ -124,16 +124,19 @@ void BoardView::showCell(int cell) {
     } else {
         setCell(cell, {8, false, false}, clBlack, QStringLiteral(" "));
     }
-    Announce(cells[size_t(cell)], CellText(cell) + QStringLiteral(", ") + Spoken(shown));
+    Announce(cells[size_t(cell)], QString::fromStdString(Words::Cell(cell)) + QStringLiteral(", ") +
+                                      Spoken(session.Language(), shown));
 }
 
 void BoardView::showNextCoin() {
-    const GameState& state = session.state();
+    const GameState& state = session.State();
     SetTextColour(nextCoinLabel, CoinColour(state.NextCoin));
     nextCoinLabel->setText(state.GameOver ? QString() : QString::number(state.NextCoin));
     nextCoinLabel->adjustSize();
-    Announce(nextCoinLabel, state.GameOver ? tr("Next move: none, the game is over")
-                                           : tr("Next move: coin %1, %2")
-                                                 .arg(state.NextCoin)
-                                                 .arg(SideText(CoinOwner(state.NextCoin))));
+    Announce(nextCoinLabel, state.GameOver
+                                ? tr("Next move: none, the game is over")
+                                : tr("Next move: coin %1, %2")
+                                      .arg(state.NextCoin)
+                                      .arg(QString::fromStdString(
+                                          session.Language().Side(CoinOwner(state.NextCoin)))));
 }

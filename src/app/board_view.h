@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game_session.h"
+#include "session/game_session.h"
+#include "session_signals.h"
 
 #include <QWidget>
 
@@ -43,7 +44,7 @@ public:
     static constexpr QPoint Origin{3, 23};
     static constexpr int CellSize = 30;
 
-    BoardView(const GameSession& session, QWidget* parent);
+    BoardView(const morvanel::GameSession& session, const SessionSignals& events, QWidget* parent);
 
     // The cell's rectangle in the board's own coordinates.
     static QRect CellRect(int cell);
@@ -62,7 +63,7 @@ private:
     // The number of the coin to play next, in its side's colour; empty once the game is over.
     void showNextCoin();
 
-    const GameSession& session;
+    const morvanel::GameSession& session;
     std::array<QToolButton*, morvanel::CellCount> cells{};
     QLabel* nextMoveCaption = nullptr;
     QLabel* nextCoinLabel = nullptr;

@@ -1,6 +1,7 @@
 #include "command_action.h"
 
 #include "board_view.h"
+#include "translation.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -10,9 +11,10 @@
 using namespace morvanel;
 
 CommandAction::CommandAction(CommandGroup group, const QString& text,
-                             const QList<QKeySequence>& keys, const QString& does,
-                             std::optional<GameSession::Command> rule, QObject* parent)
-    : QAction(text, parent), group_(group), keys_(keys), does_(does), rule_(rule) {
+                             const QList<QKeySequence>& keys, const QString& does, Command command,
+                             bool guarded, QObject* parent)
+    : QAction(text, parent), group_(group), keys_(keys), does_(does), command_(command),
+      guarded_(guarded) {
     QList<QKeySequence> shortcuts = keys;
     for (const QKeySequence& key : keys)
         if (key.count() == 1 && key[0].keyboardModifiers() == Qt::NoModifier &&
@@ -33,7 +35,7 @@ QString CommandAction::keysText() const {
 }
 
 bool CommandAction::needsExpertMode() const {
-    return rule_ && GameSession::RuleOf(*rule_) == GameSession::Rule::Expert;
+    return guarded_ && GameSession::RuleOf(command_) == Rule::Expert;
 }
 
 QString CommandAction::toolTipText() const {
@@ -54,32 +56,12 @@ void CommandAction::describe(QWidget* control, bool named) const {
     connect(this, &QAction::enabledChanged, control, &QWidget::setEnabled);
 }
 
-QString GroupTitle(CommandGroup group) {
-    switch (group) {
-    case CommandGroup::Game:
-        return CommandAction::tr("The game");
-    case CommandGroup::Record:
-        return CommandAction::tr("The move record");
-    case CommandGroup::Options:
-        return CommandAction::tr("The options");
-    case CommandGroup::Study:
-        return CommandAction::tr("Studying the solved game");
-    case CommandGroup::Text:
-        return CommandAction::tr("The game as text");
-    case CommandGroup::Window:
-        break;
-    }
-    return CommandAction::tr("Help and the window");
-}
-
 namespace {
 
 // The groups in their order, each with the commands of `commands` that belong to it.
 QList<QPair<CommandGroup, QList<CommandAction*>>> Grouped(const QList<CommandAction*>& commands) {
     QList<QPair<CommandGroup, QList<CommandAction*>>> groups;
-    for (const CommandGroup group :
-         {CommandGroup::Game, CommandGroup::Record, CommandGroup::Options, CommandGroup::Study,
-          CommandGroup::Text, CommandGroup::Window}) {
+    for (const CommandGroup group : CommandGroups) {
         QList<CommandAction*> members;
         for (CommandAction* command : commands)
             if (command->group() == group) members << command;
@@ -118,7 +100,7 @@ QList<KeyGroupHelp> KeyHelpOf(const std::array<CommandAction*, CellCount>& cells
 
     QList<KeyGroupHelp> groups;
     for (const auto& [group, members] : Grouped(commands)) {
-        KeyGroupHelp help{GroupTitle(group), {}};
+        KeyGroupHelp help{QtText(GroupTitle(group)), {}};
         if (group == CommandGroup::Game)
             help.lines.append(
                 {CommandAction::tr("%1 to %2").arg(keys.first(), keys.last()),
@@ -158,8 +140,8 @@ void AddCommands(QMenu& menu, const QList<CommandAction*>& commands) {
             continue;
         }
         if (group == CommandGroup::Record) Separate(menu);
-        QMenu* groupMenu = menu.addMenu(GroupTitle(group));
-        groupMenu->setAccessibleName(GroupTitle(group));
+        QMenu* groupMenu = menu.addMenu(QtText(GroupTitle(group)));
+        groupMenu->setAccessibleName(groupMenu->title());
         groupMenu->setPalette(menu.palette());
         groupMenu->addActions(QList<QAction*>(members.begin(), members.end()));
     }

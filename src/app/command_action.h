@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game_session.h"
+#include "session/commands.h"
+#include "session/game_session.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -13,10 +14,6 @@
 class QMenu;
 class QWidget;
 
-// The groups of the window's commands, in the order in which the help and the menu of commands
-// show them.
-enum class CommandGroup { Game, Record, Options, Study, Text, Window };
-
 // One command of the window: its name, the keys that give it, what it does and the rule of the
 // game session that enables it. The keyboard, the tooltips, the controls' descriptions and the
 // help's list of keys are all made from these actions.
@@ -24,18 +21,23 @@ class CommandAction final : public QAction {
     Q_OBJECT
 
 public:
-    // The keys are those the player reads; a plain letter works with Shift too. Without a rule
-    // the action is always enabled.
-    CommandAction(CommandGroup group, const QString& text, const QList<QKeySequence>& keys,
-                  const QString& does, std::optional<GameSession::Command> rule, QObject* parent);
+    // The keys are those the player reads; a plain letter works with Shift too. Unless it is
+    // `guarded`, the action is always enabled; else as the session's rule of its command says.
+    CommandAction(morvanel::CommandGroup group, const QString& text,
+                  const QList<QKeySequence>& keys, const QString& does, morvanel::Command command,
+                  bool guarded, QObject* parent);
 
-    CommandGroup group() const { return group_; }
+    morvanel::CommandGroup group() const { return group_; }
     const QList<QKeySequence>& keys() const { return keys_; }
     // "N", "Left or Ctrl+Z", "Right, Ctrl+Shift+Z or Ctrl+Y"; empty without a key.
     QString keysText() const;
     // What the command does, as a sentence without its stop: "Starts a new game".
     const QString& does() const { return does_; }
-    std::optional<GameSession::Command> rule() const { return rule_; }
+    morvanel::Command command() const { return command_; }
+    // The command whose rule enables the action, if one does.
+    std::optional<morvanel::Command> rule() const {
+        return guarded_ ? std::optional(command_) : std::nullopt;
+    }
     // Whether the command is one of Expert Mode's.
     bool needsExpertMode() const;
     // The action's tooltip: "New (N)", or without a key "Level: Puts the level back to its
@@ -50,14 +52,12 @@ public:
     void describe(QWidget* control, bool named = true) const;
 
 private:
-    CommandGroup group_;
+    morvanel::CommandGroup group_;
     QList<QKeySequence> keys_;
     QString does_;
-    std::optional<GameSession::Command> rule_;
+    morvanel::Command command_;
+    bool guarded_;
 };
-
-// A group's title in the help: "The game", "The move record", ...
-QString GroupTitle(CommandGroup group);
 
 // One line of the help's list of keys: the keys and what they do, without a stop.
 struct KeyHelp {

@@ -12,7 +12,6 @@
 #include "level_box.h"
 #include "log_panel.h"
 #include "look.h"
-#include "narrator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +24,8 @@
 using namespace morvanel;
 
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent), game(new GameSession(seed, this)), beep([] { QApplication::beep(); }),
+    : QWidget(parent), game(std::make_unique<GameSession>(translator, seed)),
+      events(new SessionSignals(*game, this)), beep([] { QApplication::beep(); }),
       voice([this](const QString& sentence) { announcer->say(sentence); }) {
     ShowAsFrame(this);
     createActions();
@@ -33,8 +33,15 @@ MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
     connectSession();
 }
 
+// The listeners go before the session they listen to.
+MainWindow::~MainWindow() {
+    narrator.reset();
+    delete events;
+}
+
 QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRect geometry,
-                                   QFont font, CommandAction* action) {
+                                   QFont font, Command command) {
+    CommandAction* action = actionOf(command);
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
@@ -46,23 +53,22 @@ QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRe
 }
 
 QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRect geometry,
-                                   GameSession::Option option) {
+                                   Option option) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setFocusPolicy(Qt::NoFocus);
     // toggled fires on every change of the checked state, by the player or by the game.
-    connect(box, &QCheckBox::toggled, game,
-            [this, option](bool on) { game->setOption(option, on); });
-    optionActions[size_t(option)]->describe(box);
-    optionBoxes[size_t(option)] = box;
+    connect(box, &QCheckBox::toggled, this,
+            [this, option](bool on) { game->SetOption(option, on); });
+    optionActions.at(option)->describe(box);
+    optionBoxes[option] = box;
     return box;
 }
 
 // The controls as the window's layout places them: the left column, the log, the right column.
 // Each shows its action's tooltip and description and is enabled with it.
 void MainWindow::createControls() {
-    using Option = GameSession::Option;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Morvanel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.morvanel.Morvanel.svg")));
@@ -77,14 +83,14 @@ void MainWindow::createControls() {
     setPalette(WindowPalette());
     setAutoFillBackground(true);
 
-    orderedCoinsBox =
+    QCheckBox* orderedCoinsBox =
         addCheckBox("chkOrder",
                     //: A check box caption of at most 72 pixels, like the others in the window.
                     tr("Ordered Coins"), {4, 4, 89, 17}, Option::OrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
     SetTextColour(orderedCoinsBox, clBlack);
 
-    board = new BoardView(*game, this);
+    auto* board = new BoardView(*game, *events, this);
     connect(board, &BoardView::cellClicked, this,
             [this](int cell) { cellActions[size_t(cell)]->trigger(); });
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -95,20 +101,20 @@ void MainWindow::createControls() {
     board->setToolTip(MoreCommandsTip());
 
     const QFont plain = LayoutFont(11);
-    toStartButton = addButton("btnMoveToStart", QStringLiteral("«"), {2, 132, 22, 25},
-                              LayoutFont(16, true), toStartAction);
-    backButton = addButton("btnMoveBack", QStringLiteral("<"), {25, 132, 22, 25},
-                           LayoutFont(13, true), backAction);
-    forwardButton = addButton("btnMoveFwd", QStringLiteral(">"), {48, 132, 22, 25},
-                              LayoutFont(13, true), forwardAction);
-    toEndButton = addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25},
-                            LayoutFont(16, true), toEndAction);
-    moveButton = addButton("btnZiehe",
-                           //: A button caption of at most 43 pixels: the computer moves.
-                           tr("Move"), {2, 161, 45, 25}, plain, moveAction);
-    hintButton = addButton("btnHint", tr("Hint"), {48, 161, 45, 25}, plain, hintAction);
-    newButton = addButton("btnNeu", tr("New"), {2, 190, 45, 25}, plain, newAction);
-    randomButton = addButton("btnZufall", tr("Random"), {48, 190, 45, 25}, plain, randomAction);
+    addButton("btnMoveToStart", QStringLiteral("«"), {2, 132, 22, 25}, LayoutFont(16, true),
+              Command::ToStart);
+    addButton("btnMoveBack", QStringLiteral("<"), {25, 132, 22, 25}, LayoutFont(13, true),
+              Command::Back);
+    addButton("btnMoveFwd", QStringLiteral(">"), {48, 132, 22, 25}, LayoutFont(13, true),
+              Command::Forward);
+    addButton("btnMoveToEnd", QStringLiteral("»"), {71, 132, 22, 25}, LayoutFont(16, true),
+              Command::ToEnd);
+    addButton("btnZiehe",
+              //: A button caption of at most 43 pixels: the computer moves.
+              tr("Move"), {2, 161, 45, 25}, plain, Command::Move);
+    addButton("btnHint", tr("Hint"), {48, 161, 45, 25}, plain, Command::Hint);
+    addButton("btnNeu", tr("New"), {2, 190, 45, 25}, plain, Command::New);
+    addButton("btnZufall", tr("Random"), {48, 190, 45, 25}, plain, Command::Random);
 
     log = new LogPanel(this);
     log->setObjectName(QStringLiteral("mmoLog"));
@@ -118,7 +124,7 @@ void MainWindow::createControls() {
     logPalette.setColor(QPalette::Base, LogBackground);
     log->setPalette(logPalette);
     SetEnabledColour(log, {QPalette::Text}, clWindowText);
-    connect(log, &LogPanel::doubleClicked, clearLogAction, &QAction::trigger);
+    connect(log, &LogPanel::doubleClicked, actionOf(Command::ClearLog), &QAction::trigger);
     connect(log, &LogPanel::menuAsked, this, &MainWindow::showCommandMenu);
     log->setAccessibleName(tr("Game log"));
     log->setAccessibleDescription(
@@ -126,7 +132,7 @@ void MainWindow::createControls() {
     log->setToolTip(log->accessibleName() + tr(": ") + log->accessibleDescription() +
                     QLatin1Char('\n') + MoreCommandsTip());
 
-    expertModeBox =
+    QCheckBox* expertModeBox =
         addCheckBox("chkExpert", tr("Expert Mode"), {374, 8, 89, 17}, Option::ExpertMode);
     expertModeBox->setFont(LayoutFont(11, false, true));
 
@@ -138,41 +144,40 @@ void MainWindow::createControls() {
         line->setLineWidth(1);
         return line;
     };
-    upperRule = rule("Panel1", 33);
+    QFrame* upperRule = rule("Panel1", 33);
 
-    bestMoveBox = addCheckBox("chkOptimal", tr("Best Move"), {374, 44, 89, 17}, Option::BestMove);
+    addCheckBox("chkOptimal", tr("Best Move"), {374, 44, 89, 17}, Option::BestMove);
 
     levelBox = new LevelBox(this);
     levelBox->setObjectName(QStringLiteral("spnLevel"));
     levelBox->setGeometry(374, 70, 41, 22);
-    levelBox->setValue(game->options().Level);
+    levelBox->setValue(game->CurrentOptions().Level);
     levelBox->setFocusPolicy(Qt::ClickFocus);
-    connect(levelBox, &QSpinBox::valueChanged, game, &GameSession::setLevel);
+    connect(levelBox, &QSpinBox::valueChanged, this, [this](int level) { game->SetLevel(level); });
     connect(levelBox, &LevelBox::menuAsked, this, &MainWindow::showCommandMenu);
-    levelAction->describe(levelBox);
+    actionOf(Command::Level)->describe(levelBox);
     // The label beside it says "Level" already.
     levelBox->setAccessibleName(tr("Level (search depth)"));
 
-    levelLabel = new ClickableLabel(tr("Level"), this);
+    auto* levelLabel = new ClickableLabel(tr("Level"), this);
     levelLabel->setObjectName(QStringLiteral("lblLevel"));
     levelLabel->setGeometry(423, 73, 25, 13);
     // Where the face stands in for a narrower one, the caption still shows whole.
     levelLabel->resize(std::max(25, levelLabel->sizeHint().width()), 13);
+    CommandAction* resetLevelAction = actionOf(Command::ResetLevel);
     connect(levelLabel, &ClickableLabel::clicked, resetLevelAction, &QAction::trigger);
     // The label is named by its caption; what a click on it does is the action's.
     resetLevelAction->describe(levelLabel, false);
     levelLabel->setAccessibleName(levelLabel->text());
     levelLabel->setToolTip(levelLabel->text() + tr(": ") + resetLevelAction->does());
 
-    evalButton = addButton("btnEval",
-                           //: A button caption of at most 39 pixels: writes the scores.
-                           tr("Eval"), {374, 104, 41, 22}, plain, evalAction);
-    analyzeModeBox =
-        addCheckBox("chkAnalyze", tr("Analyze Mode"), {374, 137, 89, 17}, Option::AnalyzeMode);
-    setupModeBox = addCheckBox("chkSetup", tr("Setup Mode"), {374, 160, 89, 17}, Option::SetupMode);
-    lowerRule = rule("Panel2", 185);
-    displayLogBox =
-        addCheckBox("chkDispLog", tr("Display Log"), {374, 195, 89, 17}, Option::ShowLog);
+    addButton("btnEval",
+              //: A button caption of at most 39 pixels: writes the scores.
+              tr("Eval"), {374, 104, 41, 22}, plain, Command::Eval);
+    addCheckBox("chkAnalyze", tr("Analyze Mode"), {374, 137, 89, 17}, Option::AnalyzeMode);
+    addCheckBox("chkSetup", tr("Setup Mode"), {374, 160, 89, 17}, Option::SetupMode);
+    QFrame* lowerRule = rule("Panel2", 185);
+    addCheckBox("chkDispLog", tr("Display Log"), {374, 195, 89, 17}, Option::ShowLog);
     // The separator lines are mere decoration to a screen reader.
     HideFromScreenReaders(upperRule);
     HideFromScreenReaders(lowerRule);
@@ -227,31 +232,34 @@ void MainWindow::showCommandMenu(QMenu* menu, QPoint at, bool byKeyboard) {
 // The window follows the session: the log's lines, the sound of a win, the options' controls
 // and every control's enabled state.
 void MainWindow::connectSession() {
-    connect(game, &GameSession::logLine, log, &LogPanel::appendLine);
-    connect(game, &GameSession::logCleared, log, &LogPanel::clearLines);
-    connect(game, &GameSession::alert, this, [this] { beep(); });
-    narrator = new Narrator(
-        *game, [this](const QString& text) { voice(text); }, this);
-    connect(game, &GameSession::optionChanged, this, &MainWindow::showOption);
-    connect(game, &GameSession::statusChanged, this, &MainWindow::showEnabled);
+    connect(events, &SessionSignals::logLine, log, &LogPanel::appendLine);
+    connect(events, &SessionSignals::logCleared, log, &LogPanel::clearLines);
+    connect(events, &SessionSignals::alert, this, [this] { beep(); });
+    narrator = std::make_unique<Narrator>(
+        *game, [this](const std::string& text) { voice(QString::fromStdString(text)); });
+    connect(events, &SessionSignals::optionChanged, this, &MainWindow::showOption);
+    connect(events, &SessionSignals::statusChanged, this, &MainWindow::showEnabled);
     showEnabled();
 }
 
-void MainWindow::showOption(GameSession::Option option) {
-    if (option == GameSession::Option::Level) {
+void MainWindow::showOption(Option option) {
+    if (option == Option::Level) {
         // While the player types, the box already holds the level of its text; writing it back
         // would replace what is being typed.
-        if (levelBox->value() != game->options().Level) levelBox->setValue(game->options().Level);
+        const int level = game->CurrentOptions().Level;
+        if (levelBox->value() != level) levelBox->setValue(level);
         return;
     }
-    const bool on = game->isOn(option);
-    if (QCheckBox* box = optionBoxes[size_t(option)]) box->setChecked(on);
-    if (CommandAction* action = optionActions[size_t(option)]) action->setChecked(on);
+    const bool on = game->IsOn(option);
+    if (const auto box = optionBoxes.find(option); box != optionBoxes.end())
+        box->second->setChecked(on);
+    if (const auto action = optionActions.find(option); action != optionActions.end())
+        action->second->setChecked(on);
 }
 
 void MainWindow::showEnabled() {
     for (CommandAction* action : cellActions)
-        action->setEnabled(game->isEnabled(*action->rule()));
+        action->setEnabled(game->IsEnabled(*action->rule()));
     for (CommandAction* action : commandActions)
-        if (action->rule()) action->setEnabled(game->isEnabled(*action->rule()));
+        if (action->rule()) action->setEnabled(game->IsEnabled(*action->rule()));
 }

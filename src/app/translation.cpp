@@ -15,16 +15,19 @@ bool InstallTranslations(const QLocale& locale) {
         delete *translator;
         *translator = nullptr;
     }
-    // English is the texts' own language: no translation of it is loaded, not even one that
-    // a later language in the list would give.
-    if (locale.uiLanguages().value(0).startsWith(QLatin1String("en")) ||
-        locale.language() == QLocale::C)
-        return false;
     game = new QTranslator(QCoreApplication::instance());
-    if (!game->load(locale, QStringLiteral("morvanel"), QStringLiteral("_"),
-                    QStringLiteral(":/i18n"))) {
-        delete game;
-        game = nullptr;
+    // English is the texts' own language: no other translation is loaded for it, not even one
+    // that a later language in the list would give; its translation holds only the singular and
+    // plural forms of the counted texts. A language that the game does not have stays English
+    // too.
+    const bool english = locale.uiLanguages().value(0).startsWith(QLatin1String("en")) ||
+                         locale.language() == QLocale::C;
+    if (english ||
+        !game->load(locale, QStringLiteral("morvanel"), QStringLiteral("_"),
+                    QStringLiteral(":/i18n")) ||
+        game->language().startsWith(QLatin1String("en"))) {
+        if (game->load(QStringLiteral("morvanel_en"), QStringLiteral(":/i18n")))
+            QCoreApplication::installTranslator(game);
         return false;
     }
     QCoreApplication::installTranslator(game);
@@ -35,4 +38,13 @@ bool InstallTranslations(const QLocale& locale) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     return true;
+}
+
+QString QtText(const morvanel::Text& text, int count) {
+    return QCoreApplication::translate(text.context, text.source, text.comment,
+                                       text.counted ? count : -1);
+}
+
+std::string QtTranslator::Translate(const morvanel::Text& text, int count) const {
+    return QtText(text, count).toStdString();
 }

@@ -3,6 +3,7 @@
 #include "engine/puzzle.h"
 #include "game/game_text.h"
 #include "game/quoted.h"
+#include "session/words.h"
 
 #include <getopt.h>
 

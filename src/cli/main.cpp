@@ -9,6 +9,7 @@
 #include "engine/solver.h"
 #include "engine/study.h"
 #include "game/game_text.h"
+#include "session/words.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -152,7 +153,8 @@ int Review(const CliRequest& request, Output& out) {
         Refuse(error);
         return 2;
     }
-    for (const std::string& line : ReviewLines(ReviewGame(*game)))
+    const EnglishTranslator english;
+    for (const std::string& line : Words(english).Review(ReviewGame(*game)))
         out.Line(line);
     return 0;
 }

@@ -242,8 +242,8 @@ Puzzle MakePuzzle(bool ordered, int plies, RandomSource& random) {
 }
 
 GameState SetUpPuzzle(const Puzzle& puzzle, const GameState& state) {
-    std::string why;
-    const std::optional<GameState> game = BuildGame(puzzle.game, state, why);
+    GameTextFault fault;
+    const std::optional<GameState> game = BuildGame(puzzle.game, state, fault);
     assert(game && !game->GameOver);
     return *game;
 }

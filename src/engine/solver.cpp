@@ -283,10 +283,6 @@ std::string VerdictText(const Verdict& v) {
     return Worded(v, "win ", "draw", "loss ");
 }
 
-std::string VerdictWords(const Verdict& v) {
-    return Worded(v, "win in ", "draw", "loss in ");
-}
-
 std::string VerdictMark(const Verdict& v) {
     return Worded(v, "W", "D", "L");
 }
@@ -371,25 +367,6 @@ VerdictGroups(const std::array<std::optional<Verdict>, CellCount>& cells) {
         }
     }
     return groups;
-}
-
-std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells) {
-    std::string line = "Perfect play:";
-    bool firstGroup = true;
-    for (const VerdictGroup& group : VerdictGroups(cells)) {
-        line += firstGroup ? " " : "; ";
-        firstGroup = false;
-        line += VerdictWords(group.verdict) + " with";
-        for (const int cell : group.cells) {
-            line += ' ';
-            line += CellName(cell);
-        }
-    }
-    return line;
-}
-
-std::string PerfectPlayLine(const GameState& state) {
-    return PerfectPlayText(SolvedCells(state));
 }
 
 SolveSummary SummariseSolution(bool ordered) {

@@ -28,9 +28,6 @@ bool Better(const Verdict& a, const Verdict& b);
 // A verdict as the command line writes it: "win 13", "loss 12" or "draw".
 std::string VerdictText(const Verdict& v);
 
-// A verdict in words: "win in 13", "draw", "loss in 12".
-std::string VerdictWords(const Verdict& v);
-
 // A verdict as a cell's mark: "W13", "D", "L12".
 std::string VerdictMark(const Verdict& v);
 
@@ -75,21 +72,14 @@ std::array<std::optional<Verdict>, CellCount> SolvedCells(const GameState& state
 // The verdict of the position's best cell, under the same requirements.
 Verdict SolvedValue(const GameState& state);
 
-// The log line of a position's solved cells, best group first: "Perfect play: win in 13 with a2
-// b3 b1 c2; draw with a3 a1 b2 c3 c1". Wins come by ascending ply, then the draws, then the
-// losses by descending ply; the cells of a group in ascending cell number.
-std::string PerfectPlayLine(const GameState& state);
-
-// A set of cell verdicts grouped as that line lists them: each distinct verdict, best first,
-// with its cells in ascending cell number.
+// A set of cell verdicts grouped as the perfect-play line lists them: each distinct verdict,
+// best first (wins by ascending ply, then the draws, then the losses by descending ply), with
+// its cells in ascending cell number.
 struct VerdictGroup {
     Verdict verdict;
     std::vector<int> cells;
 };
 std::vector<VerdictGroup> VerdictGroups(const std::array<std::optional<Verdict>, CellCount>& cells);
-
-// The same line made from a set of cell verdicts.
-std::string PerfectPlayText(const std::array<std::optional<Verdict>, CellCount>& cells);
 
 // The positions that legal play from the empty board reaches under one rule set.
 struct SolveSummary {

@@ -21,11 +21,6 @@ int BestCell(const std::array<std::optional<Verdict>, CellCount>& cells) {
     return best;
 }
 
-// "1 mistake", "2 mistakes".
-std::string Counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
-}
-
 } // namespace
 
 int PerfectMove(const GameState& state) {
@@ -49,23 +44,6 @@ PerfectLine BestLine(const GameState& state) {
     return line;
 }
 
-std::string BestLineText(const PerfectLine& line, int32_t sideToMove) {
-    std::string text = "Best line:";
-    for (const int cell : line.cells)
-        text += ' ' + CellName(cell);
-    switch (line.result.outcome) {
-    case Verdict::Outcome::Win:
-    case Verdict::Outcome::Loss: {
-        const int32_t winner =
-            line.result.outcome == Verdict::Outcome::Win ? sideToMove : -sideToMove;
-        return text + " (" + SideName(winner) + " wins at ply " +
-               std::to_string(line.result.plies) + ")";
-    }
-    default:
-        return text + " (drawn)";
-    }
-}
-
 GameReview ReviewGame(const GameState& state) {
     GameReview review;
     review.lastMove = state.MoveNo - 1;
@@ -84,25 +62,6 @@ GameReview ReviewGame(const GameState& state) {
         review.flaws.push_back({probe.MoveNo, cell, best, played, mistake});
     }
     return review;
-}
-
-std::vector<std::string> ReviewLines(const GameReview& review) {
-    std::vector<std::string> lines;
-    for (const FlawedMove& flaw : review.flaws)
-        lines.push_back(std::to_string(flaw.moveNo) + ". " +
-                        SideName(flaw.moveNo % 2 == 1 ? Blue : Red) + ' ' + CellName(flaw.cell) +
-                        ": " + VerdictWords(flaw.best) + " -> " + VerdictWords(flaw.played) +
-                        (flaw.mistake ? " (mistake)" : " (inaccuracy)"));
-    if (review.lastMove > HistorySize)
-        lines.push_back("Not reviewed: the moves after " + std::to_string(HistorySize) +
-                        ", which the record does not keep");
-    for (const int32_t side : {Blue, Red}) {
-        const size_t index = side == Blue ? 0 : 1;
-        lines.push_back(std::string(SideName(side)) + ": " +
-                        Counted(review.mistakes[index], "mistake", "mistakes") + ", " +
-                        Counted(review.inaccuracies[index], "inaccuracy", "inaccuracies"));
-    }
-    return lines;
 }
 
 } // namespace morvanel

@@ -34,10 +34,6 @@ struct PerfectLine {
 // in play.
 PerfectLine BestLine(const GameState& state);
 
-// "Best line: a2 b2 c1 ... (Blue wins at ply 13)", or "... (drawn)"; `sideToMove` is the side to
-// move where the line starts.
-std::string BestLineText(const PerfectLine& line, int32_t sideToMove);
-
 // A move of the record that left its mover worse off than its best cell would have.
 struct FlawedMove {
     int32_t moveNo; // the MoveNo at which it was played
@@ -59,10 +55,5 @@ struct GameReview {
 
 // Reviews the record up to the position shown: one SolvedCells a move, no search.
 GameReview ReviewGame(const GameState& state);
-
-// The review's log lines: "7. Blue a2: win in 9 -> draw (mistake)" for every flawed move, a line
-// naming the moves that were not recorded if any, then "Blue: 1 mistake, 0 inaccuracies" and
-// Red's.
-std::vector<std::string> ReviewLines(const GameReview& review);
 
 } // namespace morvanel

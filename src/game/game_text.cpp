@@ -1,7 +1,6 @@
 #include "game_text.h"
 
 #include "moves.h"
-#include "quoted.h"
 #include "record.h"
 #include "win.h"
 
@@ -101,70 +100,6 @@ GameState RecordStart(const GameState& state) {
     first.MoveNo = 1;
     first.GameOver = false;
     return first;
-}
-
-std::string FaultText(const GameTextFault& fault) {
-    using Kind = GameTextFault::Kind;
-    const std::string move = "move " + std::to_string(fault.number);
-    std::string text;
-    switch (fault.kind) {
-    case Kind::RecordTooLong:
-        text = "the record keeps only the first " + std::to_string(fault.limit) + " moves";
-        break;
-    case Kind::EmptyText:
-        text = "the text is empty";
-        break;
-    case Kind::WrongVersion:
-        text = "the version must be morvanel/1";
-        break;
-    case Kind::NoVersion:
-        text = "it does not begin with morvanel/1";
-        break;
-    case Kind::NoRuleSet:
-        text = "the rule set must be free or ordered";
-        break;
-    case Kind::UnknownWord:
-        text = "unknown word " + Quoted(fault.word);
-        break;
-    case Kind::OutOfPlace:
-        text = Quoted(fault.word) + " is out of place";
-        break;
-    case Kind::AtWithoutNumber:
-        text = "at needs a move number";
-        break;
-    case Kind::NotAMoveNumber:
-        text = Quoted(fault.word) + " is not a move number";
-        break;
-    case Kind::StartNotSix:
-        text = "the start needs six cells";
-        break;
-    case Kind::StartNotACell:
-        text = Quoted(fault.word) + " in the start is not a cell";
-        break;
-    case Kind::StartRepeatsCells:
-        text = "the start needs six different cells";
-        break;
-    case Kind::StartAlreadyWon:
-        text = std::string("the start is already won by ") + SideName(fault.side);
-        break;
-    case Kind::MoveNotACell:
-        text = move + " (" + Quoted(fault.word) + ") is not a cell";
-        break;
-    case Kind::MoveAfterWin:
-        text = move + " (" + fault.word + ") comes after the game was won";
-        break;
-    case Kind::MoveOnOccupied:
-        text = move + " (" + fault.word + ") is on an occupied cell";
-        break;
-    case Kind::AtOutside:
-        text = "at " + std::to_string(fault.number) + " lies outside moves 1 to " +
-               std::to_string(fault.limit);
-        break;
-    case Kind::AtTooLong:
-        text = "at needs a game of at most " + std::to_string(fault.limit) + " moves";
-        break;
-    }
-    return fault.underSelectedRules ? "under the rules now selected, " + text : text;
 }
 
 std::optional<std::string> GameText(const GameState& state, GameTextFault& fault) {
@@ -308,39 +243,6 @@ std::optional<GameState> GameFromText(const std::string& text, const GameState& 
     const std::optional<GameDescription> game = ReadGameText(text, fault);
     if (!game) return std::nullopt;
     return BuildGame(*game, state, fault);
-}
-
-namespace {
-
-// A reading or writing of a game, with the fault in English words.
-template <typename Result, typename Read>
-std::optional<Result> Worded(std::string& why, Read read) {
-    GameTextFault fault;
-    std::optional<Result> result = read(fault);
-    if (!result) why = FaultText(fault);
-    return result;
-}
-
-} // namespace
-
-std::optional<std::string> GameText(const GameState& state, std::string& why) {
-    return Worded<std::string>(why, [&](GameTextFault& fault) { return GameText(state, fault); });
-}
-
-std::optional<GameDescription> ReadGameText(const std::string& text, std::string& why) {
-    return Worded<GameDescription>(why,
-                                   [&](GameTextFault& fault) { return ReadGameText(text, fault); });
-}
-
-std::optional<GameState> BuildGame(const GameDescription& game, GameState state, std::string& why) {
-    return Worded<GameState>(why,
-                             [&](GameTextFault& fault) { return BuildGame(game, state, fault); });
-}
-
-std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
-                                      std::string& why) {
-    return Worded<GameState>(
-        why, [&](GameTextFault& fault) { return GameFromText(text, state, fault); });
 }
 
 } // namespace morvanel

@@ -33,7 +33,7 @@ struct GameDescription {
 };
 
 // Why a game's text could not be read or written, with the word, numbers and side that the
-// reason names, so that a program can word it in its own language; FaultText words it in English.
+// reason names, so that each front end words it in its own language (the session's Words).
 struct GameTextFault {
     enum class Kind {
         RecordTooLong,     // the record keeps only the first `limit` moves
@@ -65,9 +65,6 @@ struct GameTextFault {
     bool underSelectedRules = false;
 };
 
-// A fault in the English words of the command line: "move 3 ('d4') is not a cell".
-std::string FaultText(const GameTextFault& fault);
-
 // The record's first position (the empty board, or the random start with all six coins), coin 1
 // to play at MoveNo 1, as stepping back to the start would leave it; the record, LineEnd and the
 // options stay. Unlike stepping back it works past the 1000th move too: the record's first six
@@ -81,12 +78,10 @@ GameState RecordStart(const GameState& state);
 // completes a figure only under the rules now selected reads back as a won game, as stepping
 // back and forth to the record's end shows it too.
 std::optional<std::string> GameText(const GameState& state, GameTextFault& fault);
-std::optional<std::string> GameText(const GameState& state, std::string& why);
 
 // Splits a game's text into its parts; any case, any spaces. Returns nothing and the reason when
 // the words are not shaped like a game (the board is not consulted yet).
 std::optional<GameDescription> ReadGameText(const std::string& text, GameTextFault& fault);
-std::optional<GameDescription> ReadGameText(const std::string& text, std::string& why);
 
 // The described game played out on `state` as the window's record would hold it: its position
 // and record replaced (the options kept, OrderedCoins set to the game's rule set), the moves
@@ -94,12 +89,9 @@ std::optional<GameDescription> ReadGameText(const std::string& text, std::string
 // and the reason for the first cell, move or number that does not fit.
 std::optional<GameState> BuildGame(const GameDescription& game, GameState state,
                                    GameTextFault& fault);
-std::optional<GameState> BuildGame(const GameDescription& game, GameState state, std::string& why);
 
 // ReadGameText and BuildGame in one.
 std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
                                       GameTextFault& fault);
-std::optional<GameState> GameFromText(const std::string& text, const GameState& state,
-                                      std::string& why);
 
 } // namespace morvanel

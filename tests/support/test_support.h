@@ -5,6 +5,7 @@
 #include "game/moves.h"
 #include "game/random_source.h"
 #include "game/random_start.h"
+#include "session/words.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -12,6 +13,13 @@
 #include <vector>
 
 namespace morvanel {
+
+// The game's words in English, as the command line writes them.
+inline const Words& EnglishWords() {
+    static const EnglishTranslator english;
+    static const Words words(english);
+    return words;
+}
 
 // What an analysis reports, kept: the node count after each pass, and the lines that the
 // game's log shows of it, given the lines it held before: with "Display Log" off the progress

@@ -1,0 +1,65 @@
+# Makes the table of the English singular and plural forms of the game's counted texts from the
+# English translation: cmake -DTS=translations/morvanel_en.ts -DOUT=english_forms.inc -P this.
+file(READ "${TS}" ts)
+# One item per context and one per message, each ended by a mark that the texts never hold.
+string(ASCII 1 mark)
+# Semicolons would split CMake's lists: they wait under another mark until the end.
+string(ASCII 2 semicolon)
+string(REPLACE ";" "${semicolon}" ts "${ts}")
+string(REPLACE "</context>" "${mark}" ts "${ts}")
+string(REGEX MATCHALL "[^${mark}]+" contexts "${ts}")
+
+function(unescaped text out)
+  string(REPLACE "&lt;" "<" text "${text}")
+  string(REPLACE "&gt;" ">" text "${text}")
+  string(REPLACE "&apos;" "'" text "${text}")
+  string(REPLACE "&quot;" "\"" text "${text}")
+  string(REPLACE "&amp;" "&" text "${text}")
+  string(REPLACE "${semicolon}" ";" text "${text}")
+  # As a C++ string literal.
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+set(rows "")
+foreach(context IN LISTS contexts)
+  if(NOT context MATCHES "<name>([^<]*)</name>")
+    continue()
+  endif()
+  unescaped("${CMAKE_MATCH_1}" name)
+  string(REPLACE "</message>" "${mark}" context "${context}")
+  string(REGEX MATCHALL "[^${mark}]+" messages "${context}")
+  foreach(message IN LISTS messages)
+    if(NOT message MATCHES "numerus=\"yes\"")
+      continue()
+    endif()
+    string(REGEX MATCH "<source>([^<]*)</source>" _ "${message}")
+    unescaped("${CMAKE_MATCH_1}" source)
+    set(comment "nullptr")
+    if(message MATCHES "<comment>([^<]*)</comment>")
+      unescaped("${CMAKE_MATCH_1}" comment)
+    endif()
+    string(REGEX MATCHALL "<numerusform>[^<]*</numerusform>" forms "${message}")
+    list(LENGTH forms count)
+    if(NOT count EQUAL 2)
+      message(FATAL_ERROR "${TS}: ${source} needs two English forms, has ${count}")
+    endif()
+    list(GET forms 0 one)
+    list(GET forms 1 many)
+    string(REGEX REPLACE "</?numerusform>" "" one "${one}")
+    string(REGEX REPLACE "</?numerusform>" "" many "${many}")
+    unescaped("${one}" one)
+    unescaped("${many}" many)
+    string(APPEND rows "    {${name}, ${source}, ${comment}, ${one}, ${many}},\n")
+  endforeach()
+endforeach()
+
+get_filename_component(ts_name "${TS}" NAME)
+file(WRITE "${OUT}.new"
+     "// Made from translations/${ts_name} when the game is built.\n"
+     "namespace morvanel {\nnamespace {\n"
+     "const EnglishEntry EnglishCountedTexts[] = {\n${rows}};\n"
+     "} // namespace\n} // namespace morvanel\n")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")
