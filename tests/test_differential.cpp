@@ -44,7 +44,7 @@ void CompareOn(int count, int maxLevel, uint64_t seed) {
         RootAnalysis plainResult;
         plainResult.RootEval = work.RootEval;
         const Candidates theirChoice = CollectCandidates(plainResult, c.bestMove);
-        QVERIFY2(myChoice.Count == theirChoice.Count && myChoice.Cells == theirChoice.Cells,
+        QVERIFY2(myChoice.count == theirChoice.count && myChoice.cells == theirChoice.cells,
                  where.c_str());
         nodes += work.NodeCount;
     }

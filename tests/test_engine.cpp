@@ -201,8 +201,8 @@ void TestEngine::playModeStopsAtTheFirstWin() {
     QCOMPARE(CellsScoring(a.result, 99), QList<int>{8});
     QCOMPARE(CellsScoring(a.result, 0), (QList<int>{1, 3, 6, 7}));
     const Candidates choice = CollectCandidates(a.result, false);
-    QCOMPARE(choice.Count, 1);
-    QCOMPARE(choice.Cells[0], 8);
+    QCOMPARE(choice.count, 1);
+    QCOMPARE(choice.cells[0], 8);
 }
 
 // Every report of an analysis, in order, as text.
@@ -314,7 +314,7 @@ void TestEngine::workedExamples() {
 
     if (play) {
         const Candidates choice = CollectCandidates(a.result, false);
-        QCOMPARE(QList<int>(choice.Cells.begin(), choice.Cells.begin() + choice.Count), candidates);
+        QCOMPARE(QList<int>(choice.cells.begin(), choice.cells.begin() + choice.count), candidates);
         const int pick = candidates.first();
         QCOMPARE(MoveLine(s, pick, a.result), "1. Move=" + CellName(pick) +
                                                   "   Value=" + std::to_string(winScore) +
@@ -352,13 +352,13 @@ void TestEngine::candidates() {
     QFETCH(QList<int>, expected);
 
     const Candidates choice = CollectCandidates(Scored(scores), bestMove);
-    QCOMPARE(QList<int>(choice.Cells.begin(), choice.Cells.begin() + choice.Count), expected);
+    QCOMPARE(QList<int>(choice.cells.begin(), choice.cells.begin() + choice.count), expected);
 }
 
 void TestEngine::pickIsTheDrawnCandidate() {
     const Candidates choice =
         CollectCandidates(Scored({-98, -94, -96, -101, -92, -80, -101, -101, -90}), false);
-    QCOMPARE(choice.Count, 4);
+    QCOMPARE(choice.count, 4);
     ScriptedRandom random({2, 0, 3, 1});
     QCOMPARE(PickCandidate(choice, random), 5);
     QCOMPARE(PickCandidate(choice, random), 1);

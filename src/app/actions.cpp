@@ -23,9 +23,9 @@ void MainWindow::createActions() {
                               {QKeySequence(Qt::Key_0 + KeypadDigitOfCell(cell))},
                               QtText(CellCommandDoes()), Command::PlayCell, true, this);
         action->setObjectName(QStringLiteral("actionCell%1").arg(cell));
-        connect(action, &QAction::triggered, this, [this, cell] { game->PlayCell(cell); });
+        connect(action, &QAction::triggered, this, [this, cell] { game_->PlayCell(cell); });
         addAction(action);
-        cellActions[size_t(cell)] = action;
+        cellActions_[size_t(cell)] = action;
     }
     for (const CommandInfo& info : CommandTable()) {
         const QString keys = QString::fromLatin1(info.keys);
@@ -40,21 +40,21 @@ void MainWindow::createActions() {
             // option over.
             action->setCheckable(true);
             connect(action, &QAction::triggered, this, [this, option = *option] {
-                game->SetOption(option, !game->IsOn(option));
+                game_->SetOption(option, !game_->IsOn(option));
                 showOption(option); // also where the rule refused it
             });
-            optionActions[*option] = action;
+            optionActions_[*option] = action;
         } else {
             connect(action, &QAction::triggered, this,
                     [this, command = info.command] { give(command); });
         }
         addAction(action);
-        commandActions << action;
+        commandActions_ << action;
     }
 }
 
 CommandAction* MainWindow::actionOf(Command command) const {
-    for (CommandAction* action : commandActions)
+    for (CommandAction* action : commandActions_)
         if (action->command() == command) return action;
     Q_ASSERT(!"every command of the table has its action");
     return nullptr;
@@ -63,17 +63,17 @@ CommandAction* MainWindow::actionOf(Command command) const {
 void MainWindow::give(Command command) {
     switch (command) {
     case Command::SayBoard:
-        narrator->SayBoard();
+        narrator_->SayBoard();
         return;
     case Command::Level:
-        levelBox->setFocus(Qt::ShortcutFocusReason);
-        levelBox->selectAll();
+        levelBox_->setFocus(Qt::ShortcutFocusReason);
+        levelBox_->selectAll();
         return;
     case Command::CopyGame:
         copy();
         return;
     case Command::PasteGame:
-        game->PasteGame(QGuiApplication::clipboard()->text().toStdString());
+        game_->PasteGame(QGuiApplication::clipboard()->text().toStdString());
         return;
     case Command::Help:
         showHelp();
@@ -82,33 +82,33 @@ void MainWindow::give(Command command) {
         close();
         return;
     default:
-        game->Give(command);
+        game_->Give(command);
         return;
     }
 }
 
 // The log's selection, as ever, or else the game as text.
 void MainWindow::copy() {
-    if (log->textCursor().hasSelection()) {
-        log->copy();
+    if (log_->textCursor().hasSelection()) {
+        log_->copy();
         return;
     }
-    if (const auto text = game->CopyGame()) {
+    if (const auto text = game_->CopyGame()) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
-        narrator->TellNow(tr("Game copied.").toStdString());
+        narrator_->TellNow(tr("Game copied.").toStdString());
     }
 }
 
 void MainWindow::showHelp() {
-    if (!help) {
-        help = new HelpDialog(KeyHelpOf(cellActions, commandActions), this);
-        help->setPalette(palette());
+    if (!help_) {
+        help_ = new HelpDialog(KeyHelpOf(cellActions_, commandActions_), this);
+        help_->setPalette(palette());
         // Closed, the help gives the keys back to the window, which the desktop may not make
         // active again on its own.
-        connect(help, &QDialog::finished, this, [this] {
+        connect(help_, &QDialog::finished, this, [this] {
             activateWindow();
             raise();
         });
     }
-    help->showFromTheTop();
+    help_->showFromTheTop();
 }

@@ -54,21 +54,21 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
         return true;
     }();
     Q_UNUSED(installed);
-    bar = new QStatusBar(window);
-    bar->setObjectName(QStringLiteral("announcements"));
-    bar->setAccessibleName(tr("Announcements"));
-    bar->setSizeGripEnabled(false);
-    bar->setGeometry(0, 0, 0, 0);
+    bar_ = new QStatusBar(window);
+    bar_->setObjectName(QStringLiteral("announcements"));
+    bar_->setAccessibleName(tr("Announcements"));
+    bar_->setSizeGripEnabled(false);
+    bar_->setGeometry(0, 0, 0, 0);
 }
 
 void Announcer::say(const QString& sentence) {
     if (!QAccessible::isActive()) return;
-    auto* notice = new Notice(sentence, bar);
+    auto* notice = new Notice(sentence, bar_);
     notice->show();
-    notices.emplace_back(notice);
-    while (notices.size() > KeptNotices) {
-        delete notices.front();
-        notices.pop_front();
+    notices_.emplace_back(notice);
+    while (notices_.size() > KeptNotices) {
+        delete notices_.front();
+        notices_.pop_front();
     }
 }
 
@@ -76,11 +76,11 @@ void Announcer::say(const QString& sentence) {
 
 #else
 
-Announcer::Announcer(QWidget* window) : QObject(window), window(window) {}
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {}
 
 void Announcer::say(const QString& sentence) {
     if (!QAccessible::isActive()) return;
-    QAccessibleAnnouncementEvent event(window, sentence);
+    QAccessibleAnnouncementEvent event(window_, sentence);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 }

@@ -23,12 +23,12 @@ public:
 
 private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QWidget* window; // where the announcements come from
+    QWidget* window_; // where the announcements come from
 #else
     // Each sentence is a notification that appears in an empty status bar of no size; a
     // screen reader speaks a notification when it appears, and in a status bar without the
     // word "notification".
-    QStatusBar* bar = nullptr;
-    std::deque<QPointer<QWidget>> notices; // the newest last
+    QStatusBar* bar_ = nullptr;
+    std::deque<QPointer<QWidget>> notices_; // the newest last
 #endif
 };

@@ -45,7 +45,7 @@ QString Spoken(const Words& words, const CellShown& shown) {
 } // namespace
 
 BoardView::BoardView(const GameSession& session, const SessionSignals& events, QWidget* parent)
-    : QWidget(parent), session(session) {
+    : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("board"));
     ShowAsGroup(this);
     setAccessibleName(tr("Board"));
@@ -57,22 +57,22 @@ BoardView::BoardView(const GameSession& session, const SessionSignals& events, Q
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(false);
         connect(button, &QToolButton::clicked, this, [this, cell] { emit cellClicked(cell); });
-        cells[size_t(cell)] = button;
+        cells_[size_t(cell)] = button;
         showCell(cell);
     }
 
     // "Next Move:" stands at (15, 116) in the window, the coin's number at (75, 114).
     //: The caption before the next coin's number: at most 60 pixels.
-    nextMoveCaption = new QLabel(tr("Next Move:"), this);
-    nextMoveCaption->setObjectName(QStringLiteral("Label1"));
-    nextMoveCaption->setGeometry(15 - Origin.x(), 116 - Origin.y(), 56, 13);
-    nextMoveCaption->resize(std::max(56, nextMoveCaption->sizeHint().width()), 13);
+    nextMoveCaption_ = new QLabel(tr("Next Move:"), this);
+    nextMoveCaption_->setObjectName(QStringLiteral("Label1"));
+    nextMoveCaption_->setGeometry(15 - Origin.x(), 116 - Origin.y(), 56, 13);
+    nextMoveCaption_->resize(std::max(56, nextMoveCaption_->sizeHint().width()), 13);
     // The next coin's name says the caption's words too.
-    HideFromScreenReaders(nextMoveCaption);
-    nextCoinLabel = new QLabel(this);
-    nextCoinLabel->setObjectName(QStringLiteral("Label2"));
-    nextCoinLabel->setGeometry(75 - Origin.x(), 114 - Origin.y(), 4, 16);
-    nextCoinLabel->setFont(LayoutFont(13));
+    HideFromScreenReaders(nextMoveCaption_);
+    nextCoinLabel_ = new QLabel(this);
+    nextCoinLabel_->setObjectName(QStringLiteral("Label2"));
+    nextCoinLabel_->setGeometry(75 - Origin.x(), 114 - Origin.y(), 4, 16);
+    nextCoinLabel_->setFont(LayoutFont(13));
     showNextCoin();
 
     connect(&events, &SessionSignals::cellChanged, this, &BoardView::showCell);
@@ -84,11 +84,11 @@ QRect BoardView::CellRect(int cell) {
 }
 
 QWidget* BoardView::cellButton(int cell) const {
-    return cells[size_t(cell)];
+    return cells_[size_t(cell)];
 }
 
 void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QString& caption) {
-    QToolButton* button = cells[size_t(cell)];
+    QToolButton* button = cells_[size_t(cell)];
     QFont font = button->font();
     font.setPointSize(look.points);
     font.setBold(look.bold);
@@ -105,38 +105,38 @@ void BoardView::setCell(int cell, CellLook look, const QColor& colour, const QSt
 // " "; a score is the number itself in small black digits, and a perfect-play verdict ("W13",
 // "D", "L12") is written like a score, a win in the side's colour. An empty cell keeps its font.
 void BoardView::showCell(int cell) {
-    const CellShown shown = session.Shown(cell);
+    const CellShown shown = session_.Shown(cell);
     if (shown.coin != 0) {
         setCell(cell, shown.next ? NextCoinLook : CoinLook, CoinColour(shown.coin),
                 QString::number(shown.coin));
     } else if (!shown.mark) {
-        cells[size_t(cell)]->setText(QString());
+        cells_[size_t(cell)]->setText(QString());
     } else if (const Mark& mark = *shown.mark; mark.kind == Mark::Kind::Score) {
-        setCell(cell, {8, false, false}, clBlack, QString::number(mark.score));
+        setCell(cell, {8, false, false}, BlackColour, QString::number(mark.score));
     } else if (mark.kind == Mark::Kind::Perfect) {
         const bool win = mark.verdict.outcome == Verdict::Outcome::Win;
-        setCell(cell, {8, false, false}, win ? SideColour(mark.side) : clBlack,
+        setCell(cell, {8, false, false}, win ? SideColour(mark.side) : BlackColour,
                 QString::fromStdString(VerdictMark(mark.verdict)));
     } else if (mark.score > 0) {
         setCell(cell, {14, true, false}, SideColour(mark.side), QStringLiteral("+"));
     } else if (mark.score < 0) {
         setCell(cell, {24, false, false}, SideColour(mark.side), QStringLiteral("-"));
     } else {
-        setCell(cell, {8, false, false}, clBlack, QStringLiteral(" "));
+        setCell(cell, {8, false, false}, BlackColour, QStringLiteral(" "));
     }
-    Announce(cells[size_t(cell)], QString::fromStdString(Words::Cell(cell)) + QStringLiteral(", ") +
-                                      Spoken(session.Language(), shown));
+    Announce(cells_[size_t(cell)], QString::fromStdString(Words::Cell(cell)) + QStringLiteral(", ") +
+                                      Spoken(session_.Language(), shown));
 }
 
 void BoardView::showNextCoin() {
-    const GameState& state = session.State();
-    SetTextColour(nextCoinLabel, CoinColour(state.NextCoin));
-    nextCoinLabel->setText(state.GameOver ? QString() : QString::number(state.NextCoin));
-    nextCoinLabel->adjustSize();
-    Announce(nextCoinLabel, state.GameOver
+    const GameState& state = session_.State();
+    SetTextColour(nextCoinLabel_, CoinColour(state.NextCoin));
+    nextCoinLabel_->setText(state.GameOver ? QString() : QString::number(state.NextCoin));
+    nextCoinLabel_->adjustSize();
+    Announce(nextCoinLabel_, state.GameOver
                                 ? tr("Next move: none, the game is over")
                                 : tr("Next move: coin %1, %2")
                                       .arg(state.NextCoin)
                                       .arg(QString::fromStdString(
-                                          session.Language().Side(CoinOwner(state.NextCoin)))));
+                                          session_.Language().Side(CoinOwner(state.NextCoin)))));
 }

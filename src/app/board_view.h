@@ -63,8 +63,8 @@ private:
     // The number of the coin to play next, in its side's colour; empty once the game is over.
     void showNextCoin();
 
-    const morvanel::GameSession& session;
-    std::array<QToolButton*, morvanel::CellCount> cells{};
-    QLabel* nextMoveCaption = nullptr;
-    QLabel* nextCoinLabel = nullptr;
+    const morvanel::GameSession& session_;
+    std::array<QToolButton*, morvanel::CellCount> cells_{};
+    QLabel* nextMoveCaption_ = nullptr;
+    QLabel* nextCoinLabel_ = nullptr;
 };

@@ -4,18 +4,19 @@
 #include <QPalette>
 #include <QWidget>
 
-// The fixed colours of the window, by their names in the game.
-inline const QColor clBlue(0, 0, 255);
-inline const QColor clRed(255, 0, 0);
-inline const QColor clBlack(0, 0, 0);
-inline const QColor clBtnFace(240, 240, 240);
-inline const QColor clWindowText(0, 0, 0);
+// The fixed colours of the window: the sides' blue and red, black, and the platform's button face
+// (clBtnFace) and window text (clWindowText) as the window's layout names them.
+inline const QColor BlueColour(0, 0, 255);
+inline const QColor RedColour(255, 0, 0);
+inline const QColor BlackColour(0, 0, 0);
+inline const QColor ButtonFaceColour(240, 240, 240);
+inline const QColor WindowTextColour(0, 0, 0);
 inline const QColor LogBackground(252, 241, 199);
 
 // The colour of a side (Blue +1, Red -1), and of a coin: Blue's odd coins blue, Red's even
 // coins red.
 inline QColor SideColour(int side) {
-    return side > 0 ? clBlue : clRed;
+    return side > 0 ? BlueColour : RedColour;
 }
 inline QColor CoinColour(int coin) {
     return SideColour(coin % 2 == 1 ? 1 : -1);

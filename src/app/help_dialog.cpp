@@ -29,7 +29,7 @@ QStringList HelpDialog::Rules() {
 HelpDialog::HelpDialog(const QList<KeyGroupHelp>& keys, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(tr("Help"));
-    auto* list = lines = new QListWidget(this);
+    auto* list = lines_ = new QListWidget(this);
     list->setObjectName(QStringLiteral("helpLines"));
     list->setAccessibleName(tr("Help"));
     list->setWordWrap(true);
@@ -62,8 +62,8 @@ HelpDialog::HelpDialog(const QList<KeyGroupHelp>& keys, QWidget* parent) : QDial
 
 void HelpDialog::showFromTheTop() {
     // The list of a help opened anew starts on its first line by itself.
-    if (lines->currentRow() > 0) lines->setCurrentRow(0);
-    lines->scrollToTop();
-    lines->setFocus();
+    if (lines_->currentRow() > 0) lines_->setCurrentRow(0);
+    lines_->scrollToTop();
+    lines_->setFocus();
     open();
 }

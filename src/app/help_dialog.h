@@ -22,5 +22,5 @@ public:
     static QStringList Rules();
 
 private:
-    QListWidget* lines = nullptr;
+    QListWidget* lines_ = nullptr;
 };

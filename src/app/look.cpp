@@ -145,11 +145,11 @@ QPalette WindowPalette() {
             // Set anew, each role counts as the window's own.
             palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
         }
-        palette.setColor(colourGroup, QPalette::Window, clBtnFace);
-        palette.setColor(colourGroup, QPalette::Button, clBtnFace);
+        palette.setColor(colourGroup, QPalette::Window, ButtonFaceColour);
+        palette.setColor(colourGroup, QPalette::Button, ButtonFaceColour);
         if (colourGroup != QPalette::Disabled) {
-            palette.setColor(colourGroup, QPalette::WindowText, clWindowText);
-            palette.setColor(colourGroup, QPalette::ButtonText, clWindowText);
+            palette.setColor(colourGroup, QPalette::WindowText, WindowTextColour);
+            palette.setColor(colourGroup, QPalette::ButtonText, WindowTextColour);
         }
     }
     return palette;

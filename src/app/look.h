@@ -13,6 +13,6 @@ void SetUpLook();
 QFont LayoutFont(int pixels, bool bold = false, bool underline = false);
 
 // The window's own colours, whatever the desktop's: the light face of the layout style with
-// clBtnFace for the window and the buttons and black text. Every role is set, so that a dark
+// ButtonFaceColour for the window and the buttons and black text. Every role is set, so that a dark
 // desktop palette changes none of them; the window's dialogs and menus take it too.
 QPalette WindowPalette();

@@ -24,9 +24,9 @@
 using namespace morvanel;
 
 MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent), game(std::make_unique<GameSession>(translator, seed)),
-      events(new SessionSignals(*game, this)), beep([] { QApplication::beep(); }),
-      voice([this](const QString& sentence) { announcer->say(sentence); }) {
+    : QWidget(parent), game_(std::make_unique<GameSession>(translator_, seed)),
+      events_(new SessionSignals(*game_, this)), beep_([] { QApplication::beep(); }),
+      voice_([this](const QString& sentence) { announcer_->say(sentence); }) {
     ShowAsFrame(this);
     createActions();
     createControls();
@@ -35,8 +35,8 @@ MainWindow::MainWindow(std::optional<uint64_t> seed, QWidget* parent)
 
 // The listeners go before the session they listen to.
 MainWindow::~MainWindow() {
-    narrator.reset();
-    delete events;
+    narrator_.reset();
+    delete events_;
 }
 
 QPushButton* MainWindow::addButton(const char* name, const QString& caption, QRect geometry,
@@ -60,9 +60,9 @@ QCheckBox* MainWindow::addCheckBox(const char* name, const QString& caption, QRe
     box->setFocusPolicy(Qt::NoFocus);
     // toggled fires on every change of the checked state, by the player or by the game.
     connect(box, &QCheckBox::toggled, this,
-            [this, option](bool on) { game->SetOption(option, on); });
-    optionActions.at(option)->describe(box);
-    optionBoxes[option] = box;
+            [this, option](bool on) { game_->SetOption(option, on); });
+    optionActions_.at(option)->describe(box);
+    optionBoxes_[option] = box;
     return box;
 }
 
@@ -88,14 +88,14 @@ void MainWindow::createControls() {
                     //: A check box caption of at most 72 pixels, like the others in the window.
                     tr("Ordered Coins"), {4, 4, 89, 17}, Option::OrderedCoins);
     orderedCoinsBox->setFont(LayoutFont(11, false, true));
-    SetTextColour(orderedCoinsBox, clBlack);
+    SetTextColour(orderedCoinsBox, BlackColour);
 
-    auto* board = new BoardView(*game, *events, this);
+    auto* board = new BoardView(*game_, *events_, this);
     connect(board, &BoardView::cellClicked, this,
-            [this](int cell) { cellActions[size_t(cell)]->trigger(); });
+            [this](int cell) { cellActions_[size_t(cell)]->trigger(); });
     for (int cell = 0; cell < CellCount; ++cell) {
         QWidget* button = board->cellButton(cell);
-        cellActions[size_t(cell)]->describe(button, false);
+        cellActions_[size_t(cell)]->describe(button, false);
         button->setToolTip(button->toolTip() + QLatin1Char('\n') + MoreCommandsTip());
     }
     board->setToolTip(MoreCommandsTip());
@@ -116,20 +116,20 @@ void MainWindow::createControls() {
     addButton("btnNeu", tr("New"), {2, 190, 45, 25}, plain, Command::New);
     addButton("btnZufall", tr("Random"), {48, 190, 45, 25}, plain, Command::Random);
 
-    log = new LogPanel(this);
-    log->setObjectName(QStringLiteral("mmoLog"));
-    log->setGeometry(96, 2, 273, 215);
-    log->setFocusPolicy(Qt::ClickFocus);
-    QPalette logPalette = log->palette();
+    log_ = new LogPanel(this);
+    log_->setObjectName(QStringLiteral("mmoLog"));
+    log_->setGeometry(96, 2, 273, 215);
+    log_->setFocusPolicy(Qt::ClickFocus);
+    QPalette logPalette = log_->palette();
     logPalette.setColor(QPalette::Base, LogBackground);
-    log->setPalette(logPalette);
-    SetEnabledColour(log, {QPalette::Text}, clWindowText);
-    connect(log, &LogPanel::doubleClicked, actionOf(Command::ClearLog), &QAction::trigger);
-    connect(log, &LogPanel::menuAsked, this, &MainWindow::showCommandMenu);
-    log->setAccessibleName(tr("Game log"));
-    log->setAccessibleDescription(
+    log_->setPalette(logPalette);
+    SetEnabledColour(log_, {QPalette::Text}, WindowTextColour);
+    connect(log_, &LogPanel::doubleClicked, actionOf(Command::ClearLog), &QAction::trigger);
+    connect(log_, &LogPanel::menuAsked, this, &MainWindow::showCommandMenu);
+    log_->setAccessibleName(tr("Game log"));
+    log_->setAccessibleDescription(
         tr("The computer's moves and analysis; a double click empties it"));
-    log->setToolTip(log->accessibleName() + tr(": ") + log->accessibleDescription() +
+    log_->setToolTip(log_->accessibleName() + tr(": ") + log_->accessibleDescription() +
                     QLatin1Char('\n') + MoreCommandsTip());
 
     QCheckBox* expertModeBox =
@@ -148,16 +148,16 @@ void MainWindow::createControls() {
 
     addCheckBox("chkOptimal", tr("Best Move"), {374, 44, 89, 17}, Option::BestMove);
 
-    levelBox = new LevelBox(this);
-    levelBox->setObjectName(QStringLiteral("spnLevel"));
-    levelBox->setGeometry(374, 70, 41, 22);
-    levelBox->setValue(game->CurrentOptions().Level);
-    levelBox->setFocusPolicy(Qt::ClickFocus);
-    connect(levelBox, &QSpinBox::valueChanged, this, [this](int level) { game->SetLevel(level); });
-    connect(levelBox, &LevelBox::menuAsked, this, &MainWindow::showCommandMenu);
-    actionOf(Command::Level)->describe(levelBox);
+    levelBox_ = new LevelBox(this);
+    levelBox_->setObjectName(QStringLiteral("spnLevel"));
+    levelBox_->setGeometry(374, 70, 41, 22);
+    levelBox_->setValue(game_->CurrentOptions().Level);
+    levelBox_->setFocusPolicy(Qt::ClickFocus);
+    connect(levelBox_, &QSpinBox::valueChanged, this, [this](int level) { game_->SetLevel(level); });
+    connect(levelBox_, &LevelBox::menuAsked, this, &MainWindow::showCommandMenu);
+    actionOf(Command::Level)->describe(levelBox_);
     // The label beside it says "Level" already.
-    levelBox->setAccessibleName(tr("Level (search depth)"));
+    levelBox_->setAccessibleName(tr("Level (search depth)"));
 
     auto* levelLabel = new ClickableLabel(tr("Level"), this);
     levelLabel->setObjectName(QStringLiteral("lblLevel"));
@@ -182,7 +182,7 @@ void MainWindow::createControls() {
     HideFromScreenReaders(upperRule);
     HideFromScreenReaders(lowerRule);
     // Unseen: where the announcements for a screen reader appear.
-    announcer = new Announcer(this);
+    announcer_ = new Announcer(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 }
@@ -211,12 +211,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::showCommandMenu(QMenu* menu, QPoint at, bool byKeyboard) {
     // The last menu stays until the next one is shown: a screen reader that saw it close still
     // finds its objects, and so its way back to the window.
-    delete shownMenu;
-    shownMenu = menu;
+    delete shownMenu_;
+    shownMenu_ = menu;
     menu->setObjectName(QStringLiteral("commands"));
     menu->setAccessibleName(tr("Commands"));
     menu->setPalette(palette());
-    AddCommands(*menu, commandActions);
+    AddCommands(*menu, commandActions_);
     menu->popup(at);
     // Opened from the keyboard, the menu starts on its first entry, which a screen reader reads.
     if (byKeyboard) {
@@ -232,13 +232,13 @@ void MainWindow::showCommandMenu(QMenu* menu, QPoint at, bool byKeyboard) {
 // The window follows the session: the log's lines, the sound of a win, the options' controls
 // and every control's enabled state.
 void MainWindow::connectSession() {
-    connect(events, &SessionSignals::logLine, log, &LogPanel::appendLine);
-    connect(events, &SessionSignals::logCleared, log, &LogPanel::clearLines);
-    connect(events, &SessionSignals::alert, this, [this] { beep(); });
-    narrator = std::make_unique<Narrator>(
-        *game, [this](const std::string& text) { voice(QString::fromStdString(text)); });
-    connect(events, &SessionSignals::optionChanged, this, &MainWindow::showOption);
-    connect(events, &SessionSignals::statusChanged, this, &MainWindow::showEnabled);
+    connect(events_, &SessionSignals::logLine, log_, &LogPanel::appendLine);
+    connect(events_, &SessionSignals::logCleared, log_, &LogPanel::clearLines);
+    connect(events_, &SessionSignals::alert, this, [this] { beep_(); });
+    narrator_ = std::make_unique<Narrator>(
+        *game_, [this](const std::string& text) { voice_(QString::fromStdString(text)); });
+    connect(events_, &SessionSignals::optionChanged, this, &MainWindow::showOption);
+    connect(events_, &SessionSignals::statusChanged, this, &MainWindow::showEnabled);
     showEnabled();
 }
 
@@ -246,20 +246,20 @@ void MainWindow::showOption(Option option) {
     if (option == Option::Level) {
         // While the player types, the box already holds the level of its text; writing it back
         // would replace what is being typed.
-        const int level = game->CurrentOptions().Level;
-        if (levelBox->value() != level) levelBox->setValue(level);
+        const int level = game_->CurrentOptions().Level;
+        if (levelBox_->value() != level) levelBox_->setValue(level);
         return;
     }
-    const bool on = game->IsOn(option);
-    if (const auto box = optionBoxes.find(option); box != optionBoxes.end())
+    const bool on = game_->IsOn(option);
+    if (const auto box = optionBoxes_.find(option); box != optionBoxes_.end())
         box->second->setChecked(on);
-    if (const auto action = optionActions.find(option); action != optionActions.end())
+    if (const auto action = optionActions_.find(option); action != optionActions_.end())
         action->second->setChecked(on);
 }
 
 void MainWindow::showEnabled() {
-    for (CommandAction* action : cellActions)
-        action->setEnabled(game->IsEnabled(*action->rule()));
-    for (CommandAction* action : commandActions)
-        if (action->rule()) action->setEnabled(game->IsEnabled(*action->rule()));
+    for (CommandAction* action : cellActions_)
+        action->setEnabled(game_->IsEnabled(*action->rule()));
+    for (CommandAction* action : commandActions_)
+        if (action->rule()) action->setEnabled(game_->IsEnabled(*action->rule()));
 }

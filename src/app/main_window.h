@@ -10,26 +10,28 @@
 //   BoardButtons    BoardView                 nine cells cell0..cell8   PlayCell
 //   Label1          BoardView                 "Next Move:"              -
 //   Label2          BoardView                 the next coin's number    -
-//   btnMoveToStart  toStartButton             "«"                       StepToStart
-//   btnMoveBack     backButton                "<"                       StepBack
-//   btnMoveFwd      forwardButton             ">"                       StepForward
-//   btnMoveToEnd    toEndButton               "»"                       StepToEnd
-//   btnZiehe        moveButton                "Move"                    ComputerMove
-//   btnHint         hintButton                "Hint"                    Hint
-//   btnNeu          newButton                 "New"                     NewGame
-//   btnZufall       randomButton              "Random"                  RandomStart
-//   mmoLog          log                       the log panel             ClearLog (double click)
-//   chkOrder        orderedCoinsBox           "Ordered Coins"           SetOption(OrderedCoins)
-//   chkExpert       expertModeBox             "Expert Mode"             SetOption(ExpertMode)
-//   Panel1, Panel2  upperRule, lowerRule      separator lines           -
-//   chkOptimal      bestMoveBox               "Best Move"               SetOption(BestMove)
-//   spnLevel        levelBox                  the level, 1 to 20        SetLevel
-//   lblLevel        levelLabel                "Level"                   reSetLevel
-//   btnEval         evalButton                "Eval"                    Eval
-//   chkAnalyze      analyzeModeBox            "Analyze Mode"            SetOption(AnalyzeMode)
-//   chkSetup        setupModeBox              "Setup Mode"              SetOption(SetupMode)
-//   chkDispLog      displayLogBox             "Display Log"             SetOption(ShowLog)
-//   (none)          announcer, narrator       spoken announcements      (every event)
+//   btnMoveToStart  a button of ToStart       "«"                       StepToStart
+//   btnMoveBack     a button of Back          "<"                       StepBack
+//   btnMoveFwd      a button of Forward       ">"                       StepForward
+//   btnMoveToEnd    a button of ToEnd         "»"                       StepToEnd
+//   btnZiehe        a button of Move          "Move"                    ComputerMove
+//   btnHint         a button of Hint          "Hint"                    Hint
+//   btnNeu          a button of New           "New"                     NewGame
+//   btnZufall       a button of Random        "Random"                  RandomStart
+//   mmoLog          log_                      the log panel             ClearLog (double click)
+//   chkOrder        a box of OrderedCoins     "Ordered Coins"           SetOption(OrderedCoins)
+//   chkExpert       a box of ExpertMode       "Expert Mode"             SetOption(ExpertMode)
+//   Panel1, Panel2  separator lines           separator lines           -
+//   chkOptimal      a box of BestMove         "Best Move"               SetOption(BestMove)
+//   spnLevel        levelBox_                 the level, 1 to 20        SetLevel
+//   lblLevel        a ClickableLabel          "Level"                   ResetLevel
+//   btnEval         a button of Eval          "Eval"                    Eval
+//   chkAnalyze      a box of AnalyzeMode      "Analyze Mode"            SetOption(AnalyzeMode)
+//   chkSetup        a box of SetupMode        "Setup Mode"              SetOption(SetupMode)
+//   chkDispLog      a box of ShowLog          "Display Log"             SetOption(ShowLog)
+//   (none)          announcer_, narrator_     spoken announcements      (every event)
+//
+// A button is made by addButton for a command, a box by addCheckBox for an option.
 
 #include "session/game_session.h"
 #include "session/narrator.h"
@@ -64,19 +66,19 @@ public:
     explicit MainWindow(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    morvanel::GameSession& session() { return *game; }
-    const morvanel::GameState& state() const { return game->State(); }
-    const morvanel::Options& options() const { return game->CurrentOptions(); }
+    morvanel::GameSession& session() { return *game_; }
+    const morvanel::GameState& state() const { return game_->State(); }
+    const morvanel::Options& options() const { return game_->CurrentOptions(); }
 
     // The system alert sound played when a game is won; tests count it instead.
-    void setBeep(std::function<void()> sound) { beep = std::move(sound); }
+    void setBeep(std::function<void()> sound) { beep_ = std::move(sound); }
     // Where the announcements for a screen reader go; tests keep them instead.
-    void setVoice(std::function<void(const QString&)> speak) { voice = std::move(speak); }
+    void setVoice(std::function<void(const QString&)> speak) { voice_ = std::move(speak); }
 
     // The commands that have an action, in the order that the help lists them, and the cells'.
-    const QList<CommandAction*>& commands() const { return commandActions; }
+    const QList<CommandAction*>& commands() const { return commandActions_; }
     const std::array<CommandAction*, morvanel::CellCount>& cellCommands() const {
-        return cellActions;
+        return cellActions_;
     }
 
 protected:
@@ -114,22 +116,22 @@ private:
     // Every action is enabled as the session's rule says, and its control with it.
     void showEnabled();
 
-    QtTranslator translator;
-    std::unique_ptr<morvanel::GameSession> game;
-    SessionSignals* events = nullptr;
-    std::unique_ptr<morvanel::Narrator> narrator;
-    Announcer* announcer = nullptr;
-    HelpDialog* help = nullptr; // made at the first F1
-    QPointer<QMenu> shownMenu;  // the menu of commands shown last
-    std::function<void()> beep;
-    std::function<void(const QString&)> voice;
+    QtTranslator translator_;
+    std::unique_ptr<morvanel::GameSession> game_;
+    SessionSignals* events_ = nullptr;
+    std::unique_ptr<morvanel::Narrator> narrator_;
+    Announcer* announcer_ = nullptr;
+    HelpDialog* help_ = nullptr; // made at the first F1
+    QPointer<QMenu> shownMenu_;  // the menu of commands shown last
+    std::function<void()> beep_;
+    std::function<void(const QString&)> voice_;
 
-    std::array<CommandAction*, morvanel::CellCount> cellActions{};
-    QList<CommandAction*> commandActions;
+    std::array<CommandAction*, morvanel::CellCount> cellActions_{};
+    QList<CommandAction*> commandActions_;
     // The action and the check box of each option that has them.
-    std::map<morvanel::Option, CommandAction*> optionActions;
-    std::map<morvanel::Option, QCheckBox*> optionBoxes;
+    std::map<morvanel::Option, CommandAction*> optionActions_;
+    std::map<morvanel::Option, QCheckBox*> optionBoxes_;
 
-    LogPanel* log = nullptr;
-    LevelBox* levelBox = nullptr;
+    LogPanel* log_ = nullptr;
+    LevelBox* levelBox_ = nullptr;
 };

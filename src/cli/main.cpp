@@ -96,9 +96,9 @@ int Analyse(const CliRequest& request, Output& out) {
     if (request.play) {
         const Candidates choice = CollectCandidates(analysis, request.best);
         std::string candidates = "candidates";
-        for (int i = 0; i < choice.Count; ++i) {
+        for (int i = 0; i < choice.count; ++i) {
             candidates += ' ';
-            candidates += CellName(choice.Cells[size_t(i)]);
+            candidates += CellName(choice.cells[size_t(i)]);
         }
         out.Line(candidates);
         SeededRandom random(request.seed ? *request.seed : std::random_device{}());

@@ -31,13 +31,13 @@ Candidates CollectCandidates(const RootAnalysis& analysis, bool bestMove) {
             passes = Sign(x) == Sign(best);
         else
             passes = x == best || x >= 6 - WinScore;
-        if (passes) candidates.Cells[candidates.Count++] = cell;
+        if (passes) candidates.cells[candidates.count++] = cell;
     }
     return candidates;
 }
 
 int PickCandidate(const Candidates& candidates, RandomSource& random) {
-    return candidates.Cells[random.Below(candidates.Count)];
+    return candidates.cells[random.Below(candidates.count)];
 }
 
 std::string MoveLine(const GameState& state, int cell) {

@@ -12,11 +12,11 @@ namespace morvanel {
 // The highest score of an empty cell in an analysis.
 int32_t BestScore(const RootAnalysis& analysis);
 
-// The cells the computer may pick after an analysis, in ascending cell order: the first `Count`
-// of `Cells`, at least one.
+// The cells the computer may pick after an analysis, in ascending cell order: the first `count`
+// of `cells`, at least one.
 struct Candidates {
-    std::array<int32_t, CellCount> Cells{};
-    int Count = 0;
+    std::array<int32_t, CellCount> cells{};
+    int count = 0;
 };
 
 // With `bestMove` only the best-scored cells qualify; otherwise every cell of the best score's
