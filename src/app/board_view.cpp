@@ -124,8 +124,8 @@ void BoardView::showCell(int cell) {
     } else {
         setCell(cell, {8, false, false}, BlackColour, QStringLiteral(" "));
     }
-    Announce(cells_[size_t(cell)], QString::fromStdString(Words::Cell(cell)) + QStringLiteral(", ") +
-                                      Spoken(session_.Language(), shown));
+    Announce(cells_[size_t(cell)], QString::fromStdString(Words::Cell(cell)) +
+                                       QStringLiteral(", ") + Spoken(session_.Language(), shown));
 }
 
 void BoardView::showNextCoin() {
@@ -134,9 +134,9 @@ void BoardView::showNextCoin() {
     nextCoinLabel_->setText(state.GameOver ? QString() : QString::number(state.NextCoin));
     nextCoinLabel_->adjustSize();
     Announce(nextCoinLabel_, state.GameOver
-                                ? tr("Next move: none, the game is over")
-                                : tr("Next move: coin %1, %2")
-                                      .arg(state.NextCoin)
-                                      .arg(QString::fromStdString(
-                                          session_.Language().Side(CoinOwner(state.NextCoin)))));
+                                 ? tr("Next move: none, the game is over")
+                                 : tr("Next move: coin %1, %2")
+                                       .arg(state.NextCoin)
+                                       .arg(QString::fromStdString(
+                                           session_.Language().Side(CoinOwner(state.NextCoin)))));
 }

@@ -130,7 +130,7 @@ void MainWindow::createControls() {
     log_->setAccessibleDescription(
         tr("The computer's moves and analysis; a double click empties it"));
     log_->setToolTip(log_->accessibleName() + tr(": ") + log_->accessibleDescription() +
-                    QLatin1Char('\n') + MoreCommandsTip());
+                     QLatin1Char('\n') + MoreCommandsTip());
 
     QCheckBox* expertModeBox =
         addCheckBox("chkExpert", tr("Expert Mode"), {374, 8, 89, 17}, Option::ExpertMode);
@@ -153,7 +153,8 @@ void MainWindow::createControls() {
     levelBox_->setGeometry(374, 70, 41, 22);
     levelBox_->setValue(game_->CurrentOptions().Level);
     levelBox_->setFocusPolicy(Qt::ClickFocus);
-    connect(levelBox_, &QSpinBox::valueChanged, this, [this](int level) { game_->SetLevel(level); });
+    connect(levelBox_, &QSpinBox::valueChanged, this,
+            [this](int level) { game_->SetLevel(level); });
     connect(levelBox_, &LevelBox::menuAsked, this, &MainWindow::showCommandMenu);
     actionOf(Command::Level)->describe(levelBox_);
     // The label beside it says "Level" already.
