@@ -8,7 +8,8 @@
 //
 //   node --no-experimental-fetch differential.mjs NATIVE_CLI WASM_CLI_JS [CASES [SEED]]
 //
-// CASES (default 1000) command lines, drawn from SEED (default 1; MORVANEL_WASM_SEED too).
+// CASES (default 1000) command lines, drawn from SEED (default 1), or from MORVANEL_WASM_SEED
+// where it is set.
 
 import { execFile } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
@@ -29,7 +30,7 @@ for (const program of [nativeCli, wasmCli]) {
   }
 }
 const caseCount = Number(casesArg ?? 1000);
-const seed = Number(seedArg ?? process.env.MORVANEL_WASM_SEED ?? 1);
+const seed = Number(process.env.MORVANEL_WASM_SEED ?? seedArg ?? 1);
 
 // A small seeded generator (mulberry32), so that a seed gives the same cases everywhere.
 function seeded(s) {
@@ -207,7 +208,11 @@ function loadWasm() {
   function run(args) {
     caught.stdout = [];
     caught.stderr = [];
-    const status = globalThis.callMain(args); // the glue's own, a global of the script
+    // The glue's own callMain (a global of its script) puts the arguments on the wasm stack
+    // and leaves them there, as a program's one run may; each run here starts on a fresh stack.
+    const stack = globalThis.stackSave();
+    const status = globalThis.callMain([...args]); // a copy, which it may change
+    globalThis.stackRestore(stack);
     process.exitCode = undefined;
     return { stdout: caught.stdout.join(''), stderr: withoutTime(caught.stderr.join('')), status };
   }
