@@ -1,6 +1,8 @@
 #include "worker_pool.h"
 
+#ifndef __EMSCRIPTEN__
 #include <sched.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -96,10 +98,15 @@ WorkerPool& Pool() {
 } // namespace
 
 int MachineThreads() {
+#ifdef __EMSCRIPTEN__
+    // WebAssembly knows no affinity: the processors are those that the browser or node reports.
+    return std::max(1, int(std::thread::hardware_concurrency()));
+#else
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(1, CPU_COUNT(&cpus));
     return std::max(1, int(std::thread::hardware_concurrency()));
+#endif
 }
 
 WorkerCrew::WorkerCrew(int helpers, std::function<void()> job) : job_(std::move(job)) {

@@ -20,7 +20,7 @@ export LOCPATH=$work
 # The run in a language: its output and status on one line each.
 run_in() {
   local status=0 output
-  output=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@" "$install_deps" --dry-run --test --clang \
+  output=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@" "$install_deps" --dry-run --test --clang --wasm \
     2>&1) || status=$?
   printf '%s\nstatus %s\n' "$output" "$status"
 }
