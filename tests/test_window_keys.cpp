@@ -813,9 +813,21 @@ QList<QPair<QString, QString>> ManPageKeys() {
 } // namespace
 
 // The README and the manual page list every key of the window as the help does: the same keys
-// for the same commands, in the same order.
+// for the same commands, in the same order; and the window's actions are the session's table of
+// commands, entry by entry, with the table's keys.
 void TestWindowKeys::documentsListTheKeysOfTheActions() {
     Window win;
+    const std::vector<CommandInfo>& table = CommandTable();
+    QCOMPARE(win.w.commands().size(), qsizetype(table.size()));
+    for (size_t i = 0; i < table.size(); ++i) {
+        const CommandAction* action = win.w.commands()[qsizetype(i)];
+        QCOMPARE(action->objectName(), QString::fromLatin1(table[i].name));
+        QCOMPARE(action->command(), table[i].command);
+        const QString keys = QString::fromLatin1(table[i].keys);
+        QCOMPARE(action->keys(),
+                 keys.isEmpty() ? QList<QKeySequence>()
+                                : QKeySequence::listFromString(keys, QKeySequence::PortableText));
+    }
     QList<QPair<QString, QString>> expected;
     for (const KeyGroupHelp& group : KeyHelpOf(win.w.cellCommands(), win.w.commands()))
         for (const KeyHelp& key : group.lines)
