@@ -19,6 +19,12 @@ if [ -z "${MORVANEL_ORCA_NAMESPACE:-}" ] && unshare --pid --fork --mount-proc tr
   MORVANEL_ORCA_NAMESPACE=1 exec unshare --pid --fork --mount-proc --kill-child -- "$0" "$@"
 fi
 source "$(dirname "$0")/common.sh"
+# Without a namespace of its own (inside a chroot, say) the test waits a while for the Orca of
+# the test before it, which may still be on its way out.
+for ((waited = 0; waited < 20; waited++)); do
+  pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 0.5
+done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "SKIP: another Orca of this user is running; Orca allows one at a time" >&2
   exit 77
