@@ -32,7 +32,6 @@ inline Cells PlainCells(const GameState& s) {
         if (BoardAt(s, cell) != 0) continue;
         GameState child = s;
         const int32_t side = CoinOwner(child.NextCoin);
-        BoardAt(child, cell) = side;
         PlaceCoin(child, child.CoinPos[child.NextCoin], cell);
         if (CheckWin(child, side)) {
             cells[size_t(cell)] = Win(1);
