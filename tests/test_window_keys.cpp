@@ -591,7 +591,7 @@ QList<QAction*> Commands(const QMenu* menu) {
     return commands;
 }
 
-// Clicks the entry `text` of `menu`, or of the menu of `group` in it, as a player does.
+// Chooses the entry `text` of `menu`, or of the menu of `group` in it, as a player does.
 void Choose(QMenu* menu, const QString& group, const QString& text) {
     const auto entry = [](QMenu* in, const QString& text) -> QAction* {
         for (QAction* action : in->actions())
@@ -601,13 +601,18 @@ void Choose(QMenu* menu, const QString& group, const QString& text) {
     if (!group.isEmpty()) {
         QAction* title = entry(menu, group);
         QVERIFY2(title, qPrintable(group));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(title).center());
+        // The group's menu opens from its entry and the Right key, as from the keyboard.
+        menu->setActiveAction(title);
+        QTest::keyClick(menu, Qt::Key_Right);
         QTRY_VERIFY(title->menu()->isVisible());
         menu = title->menu();
     }
     QAction* chosen = entry(menu, text);
     QVERIFY2(chosen, qPrintable(text));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    // Qt 6.8 lets a click that comes at once after a menu opened pass: the entry is taken with
+    // Return, as from the keyboard.
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
 }
 
 } // namespace
