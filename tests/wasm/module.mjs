@@ -22,7 +22,12 @@ const moduleJs = resolve(moduleArg);
 // emscripten 3.1.6's ES module glue looks for node's CommonJS names, which an ES module lacks.
 globalThis.__dirname = dirname(moduleJs);
 globalThis.require = createRequire(moduleJs);
-const { default: createMorvanel } = await import(pathToFileURL(moduleJs));
+// Node before 20.19 reads a .js file as CommonJS unless a package.json says otherwise: the
+// module is imported from a copy named .mjs beside it (where its worker and wasm files lie).
+const moduleCopy = moduleJs.replace(/\.js$/, `.node-test-${process.pid}.mjs`);
+writeFileSync(moduleCopy, readFileSync(moduleJs));
+process.on('exit', () => rmSync(moduleCopy, { force: true }));
+const { default: createMorvanel } = await import(pathToFileURL(moduleCopy));
 const errors = [];
 const module = await createMorvanel({
   wasmBinary: readFileSync(moduleJs.replace(/\.js$/, '.wasm')),
