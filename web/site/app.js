@@ -17,6 +17,9 @@ class Game {
     this.nextId = 1;
     this.awaited = new Map();
     this.slowest = 0;
+    // Every line and its answer as the module wrote it, for the tests to hold against the
+    // native session.
+    this.exchanged = [];
     this.onBusy = () => {};
     worker.onmessage = (message) => this.hear(message.data);
   }
@@ -32,6 +35,7 @@ class Game {
   // computer thinks and are carried out in turn.
   send(line) {
     const id = this.nextId++;
+    this.exchanged.push({ line, answer: null });
     this.worker.postMessage({ type: 'run', id, line });
     this.onBusy(true);
     return new Promise((resolve) => this.awaited.set(id, resolve));
@@ -45,6 +49,7 @@ class Game {
       this.started.reject(new Error(data.why));
     } else if (data.type === 'answer') {
       this.slowest = Math.max(this.slowest, data.took);
+      this.exchanged[data.id - 1].answer = data.lines;
       const events = [];
       for (const line of data.lines) {
         try {
@@ -787,6 +792,7 @@ async function Main() {
   };
   const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
   const ready = await game.start(catalogueText, Seed(), threads);
+  window.morvanel = { build: ready.build, game, exchanged: game.exchanged, guarded: [] };
 
   const [table] = await game.send('commands');
   for (const entry of table.table ?? []) {
@@ -808,7 +814,8 @@ async function Main() {
   Wire();
   $('frmMain').setAttribute('aria-busy', 'false');
   document.body.dataset.ready = 'true';
-  window.morvanel = { build: ready.build, readyMs: performance.now() - started, game };
+  window.morvanel.guarded = page.commands.filter((info) => info.guarded).map((info) => info.command);
+  window.morvanel.readyMs = performance.now() - started;
 }
 
 Main().catch((error) => {

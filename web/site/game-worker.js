@@ -10,8 +10,16 @@ let starting = null;
 // The module: with threads where the page is cross-origin isolated (its analysis searches on
 // every processor), else on one thread; both answer every line alike.
 async function Start({ catalogue, seed, threads }) {
-  const file = threads ? './morvanel-web-threads.js' : './morvanel-web.js';
-  const { default: Factory } = await import(file);
+  let Factory = null;
+  if (threads) {
+    // A host that left the threads build out still has the one-thread build.
+    try {
+      Factory = (await import('./morvanel-web-threads.js')).default;
+    } catch {
+      threads = false;
+    }
+  }
+  Factory ??= (await import('./morvanel-web.js')).default;
   const module = await Factory();
   const text = (line) => {
     // A line goes in as UTF-8 on the module's heap; the answer is the module's own string.
