@@ -61,8 +61,8 @@ class Game {
       const resolve = this.awaited.get(data.id);
       this.awaited.delete(data.id);
       this.onAnswer(events);
-      if (this.awaited.size === 0) this.onBusy(false);
       resolve(events);
+      if (this.awaited.size === 0) this.onBusy(false);
     }
   }
 }
@@ -134,7 +134,8 @@ function DrawCell(cell) {
     }
   }
   button.className = ['cell', ...look].join(' ');
-  button.textContent = caption;
+  // The caption is what the eye reads (drawn by the style sheet); the name says it in words.
+  button.dataset.caption = caption;
   const name = `${CellName(cell)}, ${Spoken(shown)}`;
   if (button.getAttribute('aria-label') !== name) button.setAttribute('aria-label', name);
 }
@@ -372,6 +373,7 @@ function Give(info) {
     const box = $('spnLevel');
     box.focus();
     box.select();
+    levelBoxFresh = true;
     return;
   }
   case 'CopyGame': Copy(); return;
@@ -569,8 +571,60 @@ function InLevelBox() {
   return document.activeElement === $('spnLevel');
 }
 
+// The keys given while the computer thinks wait, and are carried out in order after its answer,
+// as the window takes them from its queue: each acts on the state that the answers before it
+// left (a key that the answer enabled works, one that it disabled does nothing).
+const waitingKeys = [];
+
+function KeyOf(event) {
+  return { key: event.key, code: event.code, ctrlKey: event.ctrlKey, shiftKey: event.shiftKey,
+    altKey: event.altKey, metaKey: event.metaKey, target: document.activeElement,
+    preventDefault() {}, defaultPrevented: false, replayed: true };
+}
+
+function Busy() {
+  return page.game.awaited.size > 0;
+}
+
+// Carries out the waiting keys until one of them sets the computer thinking again.
+function ReplayKeys() {
+  while (waitingKeys.length > 0 && !Busy()) {
+    const key = waitingKeys.shift();
+    key.target = document.activeElement;
+    OnKey(key);
+  }
+}
+
+// A digit for the level box, typed while the game was busy: the box's text as the key leaves
+// it, the typed level counting at once.
+function TypeIntoLevelBox(key) {
+  const box = $('spnLevel');
+  if (key.key === 'Escape') {
+    box.blur();
+    return;
+  }
+  if (!/^[0-9]$/.test(key.key)) return;
+  box.value = levelBoxFresh ? key.key : box.value + key.key;
+  levelBoxFresh = false;
+  const level = LevelFromText(box.value);
+  if (level !== page.level) page.game.send(`level ${level}`);
+}
+let levelBoxFresh = false;
+
 function OnKey(event) {
   if (event.defaultPrevented) return;
+  const modal = !$('commands').hidden || $('help').open || $('gameText').open;
+  if (!event.replayed && !modal && !InLevelBox() && (Busy() || waitingKeys.length > 0)) {
+    if (['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) return;
+    const pasting = (event.ctrlKey || event.metaKey) && (event.code === 'KeyV' || event.key.toLowerCase() === 'v');
+    if (!pasting) event.preventDefault();
+    if (!pasting) waitingKeys.push(KeyOf(event));
+    return;
+  }
+  if (event.replayed && InLevelBox()) {
+    TypeIntoLevelBox(event);
+    return;
+  }
   if (!$('commands').hidden) {
     if (event.target.closest('#commands')) {
       const item = event.target.closest('.menuItem');
@@ -788,7 +842,7 @@ async function Main() {
   game.onAnswer = (events) => events.forEach(Hear);
   game.onBusy = (busy) => {
     $('frmMain').classList.toggle('thinking', busy);
-    $('frmMain').setAttribute('aria-busy', String(busy));
+    if (!busy) ReplayKeys();
   };
   const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
   const ready = await game.start(catalogueText, Seed(), threads);

@@ -31,8 +31,8 @@ export async function StartBrowser() {
 // A page of the site in a fresh context: its language, its screen, the game's seed. It is ready
 // when the game has answered its first lines.
 export async function OpenPage(browser, url, { locale = 'en-US', viewport = { width: 1280, height: 800 },
-  seed = 7, context: given, permissions = [] } = {}) {
-  const context = given ?? await browser.newContext({ locale, viewport, serviceWorkers: 'allow' });
+  seed = 7, permissions = [], ...contextOptions } = {}) {
+  const context = await browser.newContext({ locale, viewport, serviceWorkers: 'allow', ...contextOptions });
   if (permissions.length) await context.grantPermissions(permissions, { origin: url });
   const page = await context.newPage();
   const errors = [];
@@ -137,7 +137,7 @@ export async function Shown(page) {
     const cells = [];
     for (let cell = 0; cell < 9; ++cell) {
       const button = document.querySelector(`#board [data-cell="${cell}"]`);
-      cells.push({ caption: button.textContent, name: button.getAttribute('aria-label'), look: button.className });
+      cells.push({ caption: button.dataset.caption ?? '', name: button.getAttribute('aria-label'), look: button.className });
     }
     const options = {};
     for (const box of document.querySelectorAll('[data-option]')) options[box.dataset.option] = box.checked;
