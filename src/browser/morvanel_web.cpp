@@ -1,0 +1,62 @@
+// The game session for a page in the browser, run in a Web Worker: the line protocol behind
+// three C functions that the page calls through emscripten's glue.
+//
+//   mv_set_catalogue(json)  the words of the page's language (see session/catalogue.h); 1 when
+//                           the catalogue was read, 0 (and English) when not
+//   mv_create(seed)         a new session, its random choices from `seed` (a whole number that
+//                           JavaScript holds exactly)
+//   mv_run(line)            one command line; the answer's lines joined by '\n', kept until the
+//                           next call
+
+#include "session/catalogue.h"
+#include "session/protocol.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace morvanel;
+
+namespace {
+
+// What the page's worker keeps between its calls: one session, its words and the last answer.
+struct Page {
+    CatalogueTranslator words;
+    std::unique_ptr<SessionProtocol> protocol;
+    std::string answer;
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+} // namespace
+
+extern "C" {
+
+int mv_set_catalogue(const char* json) {
+    std::string why;
+    if (ThePage().words.Read(json == nullptr ? "" : json, why)) return 1;
+    std::fprintf(stderr, "morvanel: the catalogue was not read, the words stay English: %s\n",
+                 why.c_str());
+    return 0;
+}
+
+void mv_create(double seed) {
+    Page& page = ThePage();
+    page.protocol.reset();
+    page.protocol = std::make_unique<SessionProtocol>(page.words, uint64_t(seed < 0 ? 0 : seed));
+}
+
+const char* mv_run(const char* line) {
+    Page& page = ThePage();
+    if (!page.protocol) {
+        page.answer = "error no session: mv_create first\n{\"e\":\"done\"}";
+        return page.answer.c_str();
+    }
+    page.answer = Joined(page.protocol->Run(line == nullptr ? "" : line), "\n");
+    return page.answer.c_str();
+}
+
+} // extern "C"

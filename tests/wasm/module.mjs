@@ -1,0 +1,107 @@
+// The browser's module under node, called as a page's worker calls it: a few sessions of
+// command lines through mv_run, whose answers must be those of the native
+// morvanel-session-driver byte for byte; a pasted megabyte and a catalogue through the heap;
+// and what the module answers before it has a session.
+//
+//   node --no-experimental-fetch module.mjs NATIVE_DRIVER MODULE_JS
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [nativeDriver, moduleArg] = process.argv.slice(2);
+if (!nativeDriver || !moduleArg) {
+  console.error('usage: module.mjs NATIVE_DRIVER MODULE_JS');
+  process.exit(2);
+}
+const moduleJs = resolve(moduleArg);
+
+// emscripten 3.1.6's ES module glue looks for node's CommonJS names, which an ES module lacks.
+globalThis.__dirname = dirname(moduleJs);
+globalThis.require = createRequire(moduleJs);
+const { default: createMorvanel } = await import(pathToFileURL(moduleJs));
+const errors = [];
+const module = await createMorvanel({
+  wasmBinary: readFileSync(moduleJs.replace(/\.js$/, '.wasm')),
+  printErr: (line) => errors.push(line),
+});
+
+// A string handed over through the heap, as the page hands over a pasted text.
+function call(name, text) {
+  const size = module.lengthBytesUTF8(text) + 1;
+  const at = module._malloc(size);
+  module.stringToUTF8(text, at, size);
+  const result = module[`_${name}`](at);
+  module._free(at);
+  return result;
+}
+const run = (line) => module.UTF8ToString(call('mv_run', line));
+
+let failures = 0;
+function check(what, ok, detail = '') {
+  if (ok) return;
+  ++failures;
+  console.log(`FAILS: ${what}${detail ? `\n  ${detail}` : ''}`);
+}
+
+check('an answer before mv_create', run('state') === 'error no session: mv_create first\n{"e":"done"}');
+
+// The sessions: each its seed and its lines, both rule sets, a puzzle, a pasted game.
+const sessions = [
+  [7, ['play 4', 'play 0', 'give Move', 'board', 'state']],
+  [11, ['option ExpertMode 1', 'level 5', 'give Random', 'give Hint', 'give Eval', 'play 8',
+        'give Back', 'give PerfectPlay', 'give WritePerfectPlay', 'copy', 'commands']],
+  [12, ['option ExpertMode 1', 'option OrderedCoins 1', 'level 6', 'give Puzzle', 'play 0',
+        'play 1', 'play 2', 'give ReviewGame', 'state']],
+  [13, ['option ExpertMode 1', 'paste morvanel/1 ordered moves b2 a1 c3 a3 b1', 'give AnalyzeMode',
+        'play 5', 'give ToStart', 'give ToEnd', 'level 99', 'give nothing', 'state']],
+];
+const directory = mkdtempSync(join(tmpdir(), 'morvanel-module-'));
+for (const [seed, lines] of sessions) {
+  const script = join(directory, `${seed}.txt`);
+  writeFileSync(script, lines.join('\n') + '\n');
+  const native = execFileSync(nativeDriver, ['--seed', String(seed), script], { encoding: 'utf8' });
+  module._mv_create(seed);
+  const wasm = lines.map((line) => run(line) + '\n').join('');
+  if (native !== wasm) {
+    const one = native.split('\n');
+    const other = wasm.split('\n');
+    const at = one.findIndex((text, i) => text !== other[i]);
+    check(`session ${seed} as the native driver answers it`, false,
+          `line ${at + 1}: ${JSON.stringify(one[at])} (native) and ${JSON.stringify(other[at])} (module)`);
+  }
+  for (const line of wasm.trimEnd().split('\n'))
+    if (!line.startsWith('error ')) JSON.parse(line); // every other line is JSON
+}
+
+// A megabyte of text pasted: one answer that says it is no game, each line JSON.
+module._mv_create(1);
+run('option ExpertMode 1');
+let text = 'morvanel/1 free moves b2 ';
+while (text.length < 1 << 20) text += 'a1 "\\\u00e9\u0001 ';
+const pasted = run(`paste ${text}`).split('\n');
+check('a pasted megabyte', pasted.map((line) => JSON.parse(line).e).join(' ') === 'log told say done',
+      pasted.join('\n').slice(0, 400));
+
+// The words of a catalogue, and a catalogue refused: English again.
+const catalogue = {
+  language: 'de', plural: 'n!=1',
+  texts: { 'Words\u0004Blue\u0004': 'Blau', 'Words\u0004%1 to move, coin %2.\u0004after other words': '%1 zieht, Stein %2.' },
+};
+check('a catalogue read', call('mv_set_catalogue', JSON.stringify(catalogue)) === 1);
+module._mv_create(1);
+const board = JSON.parse(run('board').split('\n')[0]).text;
+check('the catalogue\'s words', board.endsWith('; Blau zieht, Stein 1.'), board);
+check('a catalogue refused', call('mv_set_catalogue', '{"language":') === 0 && errors.length === 1,
+      errors.join('\n'));
+module._mv_create(1);
+check('English after it', JSON.parse(run('board').split('\n')[0]).text.endsWith('; Blue to move, coin 1.'));
+
+rmSync(directory, { recursive: true });
+if (failures > 0) process.exit(1);
+console.log(`${moduleArg}: ${sessions.length} sessions as the native driver answers them, a pasted ` +
+            'megabyte, a catalogue');
+process.exit(0);
