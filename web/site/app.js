@@ -870,6 +870,7 @@ async function Main() {
   document.body.dataset.ready = 'true';
   window.morvanel.guarded = page.commands.filter((info) => info.guarded).map((info) => info.command);
   window.morvanel.readyMs = performance.now() - started;
+  KeepForOffline(language, ready.build);
 }
 
 Main().catch((error) => {
@@ -877,6 +878,21 @@ Main().catch((error) => {
   console.error(error);
 });
 
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+// The service worker keeps the page for a visit without network: the page itself, and the
+// module's build and the words that this visit uses.
+async function KeepForOffline(language, build) {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  try {
+    await navigator.serviceWorker.register('sw.js');
+    const registration = await navigator.serviceWorker.ready;
+    const name = build === 'threads' ? 'morvanel-web-threads' : 'morvanel-web';
+    const keep = [`lang/${language}.json`, `${name}.js`, `${name}.wasm`, `${name}.worker.js`];
+    const channel = new MessageChannel();
+    const kept = new Promise((done) => { channel.port1.onmessage = done; });
+    registration.active.postMessage({ keep }, [channel.port2]);
+    await kept;
+    document.body.dataset.offline = 'kept';
+  } catch {
+    // Without a service worker the page works online only.
+  }
 }

@@ -1,16 +1,34 @@
-// The page's service worker: after one visit every file of the site is kept, so that the page
-// loads and plays with no network at all. The build writes the list of files and a version made
-// from their contents; a new version replaces the kept files whole.
+// The page's service worker: after one visit the page's files are kept, so that it loads and
+// plays with no network at all. It keeps the page itself at once, and the build of the game's
+// module and the language's words that the page uses when the page names them, so that a first
+// visit fetches one build and one language only. The build writes the lists of files and a
+// version made from their contents; a new version replaces the kept files whole.
 
 const Version = '@VERSION@';
-const Files = '@FILES@';
+const Shell = '@SHELL@'.split(' ');
+const Files = new Set('@FILES@'.split(' '));
 const Cache = `morvanel-${Version}`;
+
+const Reload = (file) => new Request(file, { cache: 'reload' });
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(Cache);
-    await cache.addAll(Files.split(' ').map((file) => new Request(file, { cache: 'reload' })));
+    await cache.addAll(Shell.map(Reload));
     await self.skipWaiting();
+  })());
+});
+
+// The page names the files of the module and the words it uses; the answer says when they are
+// kept.
+self.addEventListener('message', (event) => {
+  const keep = (event.data?.keep ?? []).filter((file) => Files.has(file));
+  event.waitUntil((async () => {
+    const cache = await caches.open(Cache);
+    const missing = [];
+    for (const file of keep) if (!(await cache.match(file))) missing.push(file);
+    await cache.addAll(missing.map((file) => new Request(file)));
+    event.ports[0]?.postMessage({ kept: keep });
   })());
 });
 

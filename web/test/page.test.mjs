@@ -317,11 +317,7 @@ describe('the page', { skip }, () => {
   test('offline after one visit', async () => {
     const pair = await Pair();
     const { page, context } = pair;
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
-    });
+    await page.waitForFunction(() => document.body.dataset.offline === 'kept');
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.ready === 'true');

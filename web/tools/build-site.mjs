@@ -70,7 +70,8 @@ export function BuildSite(argv) {
   for (const file of files) hash.update(file).update(readFileSync(join(given.out, file)));
   const worker = readFileSync(join(given.out, 'sw.js'), 'utf8')
     .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-    .replace('@FILES@', ['./', ...files].join(' '));
+    .replace('@FILES@', ['./', ...files].join(' '))
+    .replace('@SHELL@', ['./', ...files.filter((file) => !ModuleFiles.test(file) && !file.startsWith('lang/'))].join(' '));
   writeFileSync(join(given.out, 'sw.js'), worker);
   return { out: given.out, files: [...files, 'sw.js'] };
 }
