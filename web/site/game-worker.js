@@ -1,0 +1,68 @@
+// The game in a worker of its own: the session and the engine compiled to WebAssembly, driven by
+// the lines of the session's protocol. The page's lines wait here in the order in which they
+// came and are carried out one at a time, so that the page keeps drawing while the computer
+// thinks and the clicks and keys given meanwhile follow its answer, as in the window.
+
+let run = null;
+const waiting = [];
+let starting = null;
+
+// The module: with threads where the page is cross-origin isolated (its analysis searches on
+// every processor), else on one thread; both answer every line alike.
+async function Start({ catalogue, seed, threads }) {
+  let Factory = null;
+  if (threads) {
+    // A host that left the threads build out still has the one-thread build.
+    try {
+      Factory = (await import('./morvanel-web-threads.js')).default;
+    } catch {
+      threads = false;
+    }
+  }
+  Factory ??= (await import('./morvanel-web.js')).default;
+  const module = await Factory();
+  const text = (line) => {
+    // A line goes in as UTF-8 on the module's heap; the answer is the module's own string.
+    const size = module.lengthBytesUTF8(line) + 1;
+    const at = module._malloc(size);
+    module.stringToUTF8(line, at, size);
+    return at;
+  };
+  const call = (name, line) => {
+    const at = text(line);
+    try {
+      return module[name](at);
+    } finally {
+      module._free(at);
+    }
+  };
+  call('_mv_set_catalogue', catalogue);
+  module._mv_create(seed);
+  run = (line) => module.UTF8ToString(call('_mv_run', line));
+  return threads ? 'threads' : 'one-thread';
+}
+
+function Drain() {
+  while (run && waiting.length > 0) {
+    const { id, line } = waiting.shift();
+    const started = performance.now();
+    const answer = run(line);
+    const took = performance.now() - started;
+    self.postMessage({ type: 'answer', id, lines: answer === '' ? [] : answer.split('\n'), took });
+  }
+}
+
+self.onmessage = (message) => {
+  const data = message.data;
+  if (data.type === 'start') {
+    starting = Start(data).then(
+      (build) => {
+        self.postMessage({ type: 'ready', build, processors: navigator.hardwareConcurrency });
+        Drain();
+      },
+      (error) => self.postMessage({ type: 'failed', why: String(error && error.stack || error) }));
+  } else if (data.type === 'run') {
+    waiting.push(data);
+    if (run) Drain();
+  }
+};

@@ -1,0 +1,208 @@
+// What the page's tests share: the built site served on loopback, Debian's Chromium driven by
+// playwright-core, and the native session driver, which answers the same lines as the page's
+// module so that what the page shows is held against the native session in the same run.
+
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtempSync, writeFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { Serve } from '../tools/serve.mjs';
+
+const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
+export const Site = resolve(process.env.MORVANEL_SITE ?? join(root, 'build-web/site'));
+export const Driver = resolve(process.env.MORVANEL_DRIVER ?? join(root, 'build/morvanel-session-driver'));
+export const Cli = resolve(process.env.MORVANEL_CLI ?? join(root, 'build/morvanel-cli'));
+export const Browser = process.env.MORVANEL_CHROMIUM ?? '/usr/bin/chromium';
+
+// The site on a free loopback port, with or without the cross-origin isolation headers.
+export async function StartSite({ isolation = true } = {}) {
+  const server = await Serve({ root: Site, port: 0, isolation });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return { server, url, close: () => new Promise((done) => server.close(done)) };
+}
+
+export async function StartBrowser() {
+  return chromium.launch({ executablePath: Browser, headless: true, args: ['--disable-gpu'] });
+}
+
+// A page of the site in a fresh context: its language, its screen, the game's seed. It is ready
+// when the game has answered its first lines.
+export async function OpenPage(browser, url, { locale = 'en-US', viewport = { width: 1280, height: 800 },
+  seed = 7, permissions = [], ...contextOptions } = {}) {
+  const context = await browser.newContext({ locale, viewport, serviceWorkers: 'allow', ...contextOptions });
+  if (permissions.length) await context.grantPermissions(permissions, { origin: url });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(`${url}?seed=${seed}`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.body.dataset.failed, null, { timeout: 20000 });
+  const failed = await page.evaluate(() => document.body.dataset.failed);
+  if (failed) throw new Error(`the page failed: ${failed} ${errors.join(' ')}`);
+  return { page, context, errors };
+}
+
+// Waits until the game has answered every line sent.
+export async function Idle(page) {
+  await page.waitForFunction(() => window.morvanel && window.morvanel.game.awaited.size === 0);
+}
+
+// The lines the page sent and the raw answers it got, from `from` on.
+export async function Exchanged(page, from = 0) {
+  return page.evaluate((start) => window.morvanel.exchanged.slice(start), from);
+}
+
+// The native session driver: the same protocol, the same seed and the same catalogue.
+export class NativeSession {
+  constructor(seed, catalogue) {
+    const args = ['--seed', String(seed)];
+    if (catalogue) {
+      const folder = mkdtempSync(join(tmpdir(), 'morvanel-web-'));
+      const file = join(folder, 'catalogue.json');
+      writeFileSync(file, catalogue);
+      args.push('--catalogue', file);
+    }
+    this.process = spawn(Driver, args, { stdio: ['pipe', 'pipe', 'inherit'] });
+    this.buffer = '';
+    this.waiting = [];
+    this.lines = [];
+    this.process.stdout.setEncoding('utf8');
+    this.process.stdout.on('data', (chunk) => {
+      this.buffer += chunk;
+      let at;
+      while ((at = this.buffer.indexOf('\n')) >= 0) {
+        const line = this.buffer.slice(0, at);
+        this.buffer = this.buffer.slice(at + 1);
+        this.lines.push(line);
+        if (line === '{"e":"done"}') {
+          const answer = this.lines;
+          this.lines = [];
+          this.waiting.shift()(answer);
+        }
+      }
+    });
+  }
+
+  // The raw answer lines to one command line, "done" last.
+  run(line) {
+    return new Promise((resolve) => {
+      this.waiting.push(resolve);
+      this.process.stdin.write(`${line}\n`);
+    });
+  }
+
+  async events(line) {
+    return (await this.run(line)).map((text) => JSON.parse(text));
+  }
+
+  async state() {
+    return (await this.events('state'))[0];
+  }
+
+  async close() {
+    this.process.stdin.end();
+    if (this.process.exitCode === null) await once(this.process, 'exit');
+  }
+}
+
+// Gives the native session every line that the page sent since `from`, and checks that it
+// answers each exactly as the page's module did.
+export async function Replay(assert, page, native, from = 0) {
+  const exchanged = await Exchanged(page, from);
+  for (const { line, answer } of exchanged) {
+    const expected = await native.run(line);
+    assert.deepStrictEqual(answer, expected, `the answer to "${line.slice(0, 80)}"`);
+  }
+  return exchanged.length + from;
+}
+
+// What a cell shows, as the window writes it, from the session's snapshot of the cell.
+export function Caption(cell) {
+  if (cell.coin) return String(cell.coin);
+  if (cell.mark === 'score') return String(cell.score);
+  if (cell.mark === 'perfect') return cell.verdict;
+  if (cell.mark === 'hint') return cell.score > 0 ? '+' : cell.score < 0 ? '-' : ' ';
+  return '';
+}
+
+// What the page shows: the cells' captions and names in the board's order of cells, the next
+// coin, the log, the checked options, the level and the enabled buttons.
+export async function Shown(page) {
+  return page.evaluate(() => {
+    const cells = [];
+    for (let cell = 0; cell < 9; ++cell) {
+      const button = document.querySelector(`#board [data-cell="${cell}"]`);
+      cells.push({ caption: button.dataset.caption ?? '', name: button.getAttribute('aria-label'), look: button.className });
+    }
+    const options = {};
+    for (const box of document.querySelectorAll('[data-option]')) options[box.dataset.option] = box.checked;
+    const enabled = [...document.querySelectorAll('button[data-command]')].filter((b) => !b.disabled).map((b) => b.dataset.command);
+    return {
+      cells,
+      next: document.getElementById('Label2').textContent,
+      nextClass: document.getElementById('Label2').className,
+      log: [...document.querySelectorAll('#mmoLog > div')].map((line) => line.textContent.replace(/^\u00a0$/, '')),
+      options,
+      level: Number(document.getElementById('spnLevel').value),
+      enabled,
+      announcements: [...document.querySelectorAll('#announcements > p')].map((p) => p.textContent),
+    };
+  });
+}
+
+// Holds what the page shows against the native session's snapshot.
+export async function AssertShowsState(assert, page, native) {
+  const state = await native.state();
+  const shown = await Shown(page);
+  assert.deepStrictEqual(shown.cells.map((cell) => cell.caption), state.cells.map(Caption), 'the cells');
+  state.cells.forEach((cell, index) => {
+    if (cell.coin) {
+      assert.match(shown.cells[index].look, new RegExp(`\\b${cell.coin % 2 ? 'blue' : 'red'}\\b`), `the colour of cell ${index}`);
+      assert.strictEqual(/\bnext\b/.test(shown.cells[index].look), Boolean(cell.next), `the highlight of cell ${index}`);
+    }
+  });
+  assert.strictEqual(shown.next, state.over ? '' : String(state.next), 'the next coin');
+  assert.deepStrictEqual(shown.log, state.log, 'the log');
+  for (const [option, on] of Object.entries(state.options))
+    if (option in shown.options) assert.strictEqual(shown.options[option], on, `the option ${option}`);
+  assert.strictEqual(shown.level, state.level, 'the level');
+  const guarded = await page.evaluate(() => window.morvanel.guarded);
+  for (const command of guarded) {
+    const buttonShown = await page.$(`button[data-command="${command}"]`);
+    if (buttonShown) assert.strictEqual(shown.enabled.includes(command), state.enabled.includes(command), `whether ${command} is enabled`);
+  }
+  return { state, shown };
+}
+
+// The page's accessibility, as axe-core finds it: no violation.
+export async function AssertAccessible(assert, page, what) {
+  const source = await import('axe-core');
+  const axe = source.default ?? source;
+  await page.evaluate(axe.source);
+  const result = await page.evaluate(async () => {
+    // axe runs in the page, whose policy allows only the site's own scripts; the test adds it.
+    const found = await window.axe.run(document, { resultTypes: ['violations'] });
+    return found.violations.map((v) => ({ id: v.id, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 4), help: v.help }));
+  });
+  assert.deepStrictEqual(result, [], `axe-core on ${what}`);
+}
+
+// The command-line analyser's answer, as text.
+export async function RunCli(args) {
+  const child = spawn(Cli, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  let out = '';
+  child.stdout.setEncoding('utf8').on('data', (chunk) => { out += chunk; });
+  const [code] = await once(child, 'exit');
+  if (code !== 0) throw new Error(`morvanel-cli ${args.join(' ')} ended with ${code}`);
+  return out;
+}
+
+export function Available() {
+  const missing = [Site, Driver, Browser].filter((path) => !existsSync(path));
+  return missing;
+}

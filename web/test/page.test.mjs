@@ -1,0 +1,382 @@
+// The page as a player uses it, in headless Chromium, against the built site on loopback. Every
+// line the page's module answered is given to the native session driver in the same run, which
+// must answer it byte for byte alike, and what the page shows is held against the native
+// session's snapshot of the same position.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import {
+  AssertAccessible, AssertShowsState, Available, Idle, NativeSession, OpenPage, Replay,
+  RunCli, Shown, Site, StartBrowser, StartSite,
+} from './harness.mjs';
+import { ReadTs } from '../tools/catalogue.mjs';
+
+const missing = Available();
+const skip = missing.length ? `missing ${missing.join(', ')}` : false;
+
+let browser;
+let isolated;
+let plain;
+
+before(async () => {
+  if (skip) return;
+  browser = await StartBrowser();
+  isolated = await StartSite({ isolation: true });
+  plain = await StartSite({ isolation: false });
+});
+
+after(async () => {
+  await browser?.close();
+  await isolated?.close();
+  await plain?.close();
+});
+
+const Catalogue = (language) => readFileSync(join(Site, 'lang', `${language}.json`), 'utf8');
+
+// A page and the native session with the same seed and words.
+async function Pair({ language = 'en', seed = 7, site = isolated, ...options } = {}) {
+  const opened = await OpenPage(browser, site.url, { locale: language, seed, ...options });
+  const native = new NativeSession(seed, Catalogue(language));
+  return { ...opened, native, replayed: 0 };
+}
+
+// Checks the page's answers so far against the native session, then what it shows.
+async function Check(pair) {
+  await Idle(pair.page);
+  pair.replayed = await Replay(assert, pair.page, pair.native, pair.replayed);
+  return AssertShowsState(assert, pair.page, pair.native);
+}
+
+async function Close(pair) {
+  assert.deepStrictEqual(pair.errors, [], 'no error on the page');
+  await pair.native.close();
+  await pair.context.close();
+}
+
+// The announcements the native session made for the page's lines, last four.
+async function Said(page) {
+  const exchanged = await page.evaluate(() => window.morvanel.exchanged);
+  const said = [];
+  for (const { answer } of exchanged)
+    for (const line of answer) {
+      const event = JSON.parse(line.startsWith('{') ? line : '{}');
+      if (event.e === 'say') said.push(event.text);
+    }
+  return said;
+}
+
+const Cell = (cell) => `#board [data-cell="${cell}"]`;
+const Names = ['a3', 'a2', 'a1', 'b3', 'b2', 'b1', 'c3', 'c2', 'c1'];
+
+describe('the page', { skip }, () => {
+  test('a game against the computer by clicks and by keys, with its names and announcements', async () => {
+    const pair = await Pair();
+    const { page } = pair;
+    assert.equal(await page.evaluate(() => window.morvanel.build), 'threads');
+    await Check(pair);
+    await AssertAccessible(assert, page, 'the start');
+
+    await page.click(Cell(4));
+    await Check(pair);
+    // The digits lie like a keypad: 7 is a3, 3 is c1; on a taken cell the refusal is told.
+    for (const key of ['7', '3', '9', '1', '6']) {
+      await page.keyboard.press(key);
+      await Check(pair);
+    }
+    const { state, shown } = await Check(pair);
+    state.cells.forEach((cell, index) => {
+      const side = cell.coin % 2 ? 'Blue' : 'Red';
+      const expected = cell.coin ? `${Names[index]}, ${side} coin ${cell.coin}${cell.next ? ', moves next' : ''}` : `${Names[index]}, empty`;
+      assert.equal(shown.cells[index].name, expected);
+    });
+    // The live region says what the session's narrator said, sentence by sentence.
+    assert.deepStrictEqual(shown.announcements, (await Said(page)).slice(-4));
+    assert.ok(shown.announcements.length > 0);
+    await AssertAccessible(assert, page, 'a game under way');
+    // N starts again; the board in words (W) is said.
+    await page.keyboard.press('n');
+    await page.keyboard.press('w');
+    await Check(pair);
+    assert.deepStrictEqual((await Shown(page)).announcements, (await Said(page)).slice(-4));
+    await Close(pair);
+  });
+
+  test('Expert Mode: hints, scores, Analyze Mode, the record, Random, Setup Mode, Best Move and the level', async () => {
+    const pair = await Pair({ seed: 11 });
+    const { page } = pair;
+    await page.click('#chkExpert');
+    await Check(pair);
+    await page.click(Cell(4));
+    await page.keyboard.press('h');
+    const hinted = await Check(pair);
+    assert.ok(hinted.state.cells.some((cell) => cell.mark === 'hint'));
+    hinted.state.cells.forEach((cell, index) => {
+      if (cell.mark !== 'hint') return;
+      const word = cell.score > 0 ? 'wins' : cell.score < 0 ? 'loses' : 'undecided';
+      assert.equal(hinted.shown.cells[index].name, `${Names[index]}, empty, ${word}`);
+      if (cell.score !== 0) assert.match(hinted.shown.cells[index].look, cell.side > 0 ? /\bblue\b/ : /\bred\b/);
+    });
+    await AssertAccessible(assert, page, 'hints');
+    await page.click('#btnEval');
+    await Check(pair);
+    await page.click('#btnEval');
+    await Check(pair);
+    await page.click('#chkAnalyze');
+    await page.click(Cell(0));
+    const scored = await Check(pair);
+    assert.ok(scored.state.cells.some((cell) => cell.mark === 'score'));
+    await AssertAccessible(assert, page, 'scores');
+    // The record: buttons and keys.
+    await page.click('#btnMoveBack');
+    await page.keyboard.press('Home');
+    await Check(pair);
+    await page.keyboard.press('ArrowRight');
+    await page.click('#btnMoveToEnd');
+    await page.keyboard.press('Control+z');
+    await Check(pair);
+    await page.click('#btnZufall');
+    await Check(pair);
+    await page.keyboard.press('u');
+    await page.click(Cell(1));
+    await page.click(Cell(7));
+    await Check(pair);
+    await page.click('#chkOptimal');
+    // The level box: L puts the focus there, a typed level counts at once, Escape leaves it.
+    await page.keyboard.press('l');
+    await page.keyboard.type('5');
+    await page.keyboard.press('Escape');
+    const levelled = await Check(pair);
+    assert.equal(levelled.state.level, 5);
+    await page.keyboard.press('m');
+    await page.click('#lblLevel');
+    await Check(pair);
+    // Expert Mode off puts every expert option back and disables the tools.
+    await page.keyboard.press('x');
+    const plainAgain = await Check(pair);
+    assert.equal(await page.isDisabled('#btnHint'), true);
+    assert.equal(plainAgain.state.options.ExpertMode, false);
+    await Close(pair);
+  });
+
+  test('perfect play (P, S), the review (V), and a puzzle solved and one failed', async () => {
+    const pair = await Pair({ seed: 5 });
+    const { page } = pair;
+    await page.keyboard.press('x');
+    await page.click(Cell(4));
+    await page.keyboard.press('p');
+    const perfect = await Check(pair);
+    assert.ok(perfect.state.cells.some((cell) => cell.mark === 'perfect'));
+    await AssertAccessible(assert, page, 'perfect play on the board');
+    await page.keyboard.press('s');
+    await page.keyboard.press('v');
+    await Check(pair);
+
+    // The winning move, as morvanel-cli solves the position that the session copies.
+    const fastest = async () => {
+      const [copied] = (await pair.native.events('copy')).filter((event) => event.e === 'copied');
+      const solved = await RunCli(['solve', '--game', copied.text]);
+      const value = /^value win (\d+)$/m.exec(solved);
+      const cells = [...solved.matchAll(/^cell (\w\d) (.*)$/gm)].map(([, name, verdict]) => ({ name, verdict }));
+      return { plies: Number(value[1]), cells };
+    };
+    await page.keyboard.press('t');
+    await Check(pair);
+    for (let move = 0; move < 5; ++move) {
+      const { plies, cells } = await fastest();
+      const winning = cells.filter((cell) => cell.verdict === `win ${plies}`);
+      assert.equal(winning.length, 1, 'one cell wins fastest');
+      await page.click(Cell(Names.indexOf(winning[0].name)));
+      const { state } = await Check(pair);
+      if (state.puzzle === null) break;
+    }
+    const solved = await Check(pair);
+    assert.equal(solved.state.puzzle, null);
+    assert.ok(solved.state.log.some((line) => /^Puzzle solved in \d+\.$/.test(line)), 'the puzzle is solved');
+    await page.keyboard.press('t');
+    await Check(pair);
+    const { plies, cells } = await fastest();
+    const slower = cells.find((cell) => cell.verdict !== 'occupied' && cell.verdict !== `win ${plies}`);
+    await page.click(Cell(Names.indexOf(slower.name)));
+    const failed = await Check(pair);
+    assert.ok(failed.state.log.some((line) => line.startsWith('Puzzle failed: ')), 'the puzzle is failed');
+    await AssertAccessible(assert, page, 'a puzzle');
+    await Close(pair);
+  });
+
+  test('the game as text: copied, pasted, refused, and read from the text box', async () => {
+    const pair = await Pair({ seed: 3, permissions: ['clipboard-read', 'clipboard-write'] });
+    const { page } = pair;
+    await page.keyboard.press('x');
+    await page.click(Cell(4));
+    await Idle(page);
+    await page.keyboard.press('Control+c');
+    await Check(pair);
+    await page.waitForFunction(() => document.querySelector('#announcements').textContent.includes('Game copied.'));
+    const copied = (await pair.native.events('copy')).find((event) => event.e === 'copied').text;
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), copied);
+
+    const puzzle = await RunCli(['puzzle', '--seed', '4', '--win-in', '5']);
+    const game = /^game (.*)$/m.exec(puzzle)[1];
+    await page.evaluate((text) => navigator.clipboard.writeText(text), `  ${game}\n`);
+    await page.keyboard.press('Control+v');
+    const read = await Check(pair);
+    assert.match(read.state.log.at(-1) ?? read.state.log[0], /^Game read: /);
+    // A text that is no game changes nothing and the log says why; a huge one is answered too.
+    await page.evaluate((text) => navigator.clipboard.writeText(text), 'morvanel/1 free moves b2 b2');
+    await page.keyboard.press('Control+v');
+    const refused = await Check(pair);
+    assert.match(refused.state.log.at(-1), /^Not a game: /);
+    await page.evaluate(() => navigator.clipboard.writeText(`morvanel/1 free moves ${'b2x'.repeat(400000)}`));
+    await page.keyboard.press('Control+v');
+    await Check(pair);
+    // From the menu, where the browser refuses the clipboard, the text box takes the text.
+    await pair.context.clearPermissions();
+    await page.click('#menuButton');
+    await page.click('#commands [data-menu-command="PasteGame"]');
+    await page.waitForSelector('#gameText[open]');
+    await AssertAccessible(assert, page, 'the text box');
+    await page.fill('#gameTextBox', game);
+    await page.click('#gameTextRead');
+    await Check(pair);
+    await Close(pair);
+  });
+
+  test('the help, the menu of commands and their keys', async () => {
+    const pair = await Pair();
+    const { page } = pair;
+    const table = JSON.parse((await pair.native.run('commands'))[0]).table;
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#help[open]');
+    const help = await page.textContent('#helpLines');
+    for (const info of table)
+      if (info.keys && info.command !== 'Quit') assert.ok(help.includes(info.caption), `the help names ${info.caption}`);
+    assert.ok(help.includes('1 to 9: The cells, laid out like a keypad: 7 8 9 = a3 b3 c3, 4 5 6 = a2 b2 c2, 1 2 3 = a1 b1 c1. Each plays the next coin there.'));
+    assert.ok(help.includes('Left or Ctrl+Z: Step back (Expert Mode). Takes back one move.'));
+    await AssertAccessible(assert, page, 'the help');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$('#help[open]'), null);
+    // The menu key opens every command; Down and Enter give one, as its key would.
+    await page.keyboard.press('ContextMenu');
+    await page.waitForSelector('#commands:not([hidden])');
+    await AssertAccessible(assert, page, 'the menu of commands');
+    const items = await page.$$eval('#commands [role^="menuitem"]', (all) => all.map((item) => item.dataset.menuCommand));
+    assert.deepStrictEqual(items, table.map((info) => info.command).filter((command) => command !== 'Quit'));
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await Check(pair);
+    assert.equal(await page.$('#commands:not([hidden])'), null);
+    await Close(pair);
+  });
+
+  for (const language of ['de', 'fr', 'es']) {
+    test(`the captions and sentences in ${language}`, async () => {
+      const pair = await Pair({ language });
+      const { page } = pair;
+      const texts = new Map(ReadTs(readFileSync(new URL(`../../translations/morvanel_${language}.ts`, import.meta.url), 'utf8'))
+        .map((message) => [`${message.context}|${message.source}`, message.text]));
+      for (const [id, key] of [['#btnZiehe', 'MainWindow|Move'], ['#btnHint', 'MainWindow|Hint'], ['#btnNeu', 'MainWindow|New'],
+        ['#btnZufall', 'MainWindow|Random'], ['#chkExpert + span', 'MainWindow|Expert Mode'], ['#Label1', 'BoardView|Next Move:']])
+        assert.equal(await page.textContent(id), texts.get(key), key);
+      assert.equal(await page.getAttribute('html', 'lang'), language);
+      await page.click(Cell(4));
+      await page.keyboard.press('w');
+      await Check(pair);
+      const { announcements, cells } = await Shown(page);
+      assert.deepStrictEqual(announcements, (await Said(page)).slice(-4));
+      assert.ok(cells[4].name.startsWith(`b2, ${texts.get('BoardView|%1 coin %2').replace('%1', texts.get('Words|Blue')).replace('%2', '1')}`));
+      await page.keyboard.press('F1');
+      assert.ok((await page.textContent('#helpLines')).includes(texts.get('HelpDialog|The rules')));
+      await Close(pair);
+    });
+  }
+
+  test('a phone held upright: the board at the screen\'s width, nothing sideways, touch targets', async () => {
+    for (const viewport of [{ width: 390, height: 844 }, { width: 320, height: 640 }]) {
+      const pair = await Pair({ viewport, hasTouch: true });
+      const { page } = pair;
+      const sizes = await page.evaluate(() => {
+        const root = document.documentElement;
+        const boxes = [...document.querySelectorAll('#board .cell, #frmMain button:not(.menuItem), label.option, #spnLevel')]
+          .map((element) => ({ id: element.id || element.dataset.cell || element.textContent, ...element.getBoundingClientRect().toJSON() }));
+        return { scroll: root.scrollWidth, client: root.clientWidth, board: document.getElementById('board').getBoundingClientRect().width, boxes };
+      });
+      assert.ok(sizes.scroll <= sizes.client, `nothing scrolls sideways at ${viewport.width}`);
+      assert.ok(sizes.board >= viewport.width - 20, 'the board is as wide as the screen');
+      for (const box of sizes.boxes)
+        assert.ok(box.width >= 44 && box.height >= 44, `${box.id} is ${box.width} x ${box.height}`);
+      assert.equal(await page.$eval('#board', (board) => getComputedStyle(board).touchAction), 'manipulation');
+      await page.tap(Cell(4));
+      await Check(pair);
+      await AssertAccessible(assert, page, `a phone ${viewport.width} wide`);
+      await Close(pair);
+    }
+  });
+
+  test('offline after one visit', async () => {
+    const pair = await Pair();
+    const { page, context } = pair;
+    await page.waitForFunction(() => document.body.dataset.offline === 'kept');
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    assert.equal(await page.evaluate(() => window.morvanel.build), 'threads');
+    await pair.native.close();
+    pair.native = new NativeSession(7, Catalogue('en'));
+    pair.replayed = 0;
+    await page.click(Cell(4));
+    await Check(pair);
+    await context.setOffline(false);
+    await Close(pair);
+  });
+
+  test('frames drawn while the computer thinks at level 20; threads and one thread answer alike', async () => {
+    const script = async (pair) => {
+      const { page } = pair;
+      // The benchmark's slowest answer at level 20: after c1, under the ordered rules.
+      await page.keyboard.press('o');
+      await page.keyboard.press('x');
+      await page.keyboard.press('l');
+      await page.keyboard.type('20');
+      await page.keyboard.press('Escape');
+      await Idle(page);
+      // The answer after c1 and the computer's moves and scores after it, all at level 20:
+      // the page counts its frames until the last answer is in.
+      const frames = await page.evaluate(async () => {
+        let count = 0;
+        let counting = true;
+        const tick = () => {
+          if (!counting) return;
+          count += 1;
+          requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+        const started = performance.now();
+        document.querySelector('#board [data-cell="8"]').click();
+        for (const key of ['m', 'm', 'm', 'e'])
+          document.dispatchEvent(new KeyboardEvent('keydown', { key, code: `Key${key.toUpperCase()}`, bubbles: true }));
+        await new Promise((done) => {
+          const wait = () => (window.morvanel.game.awaited.size === 0 && document.querySelector('#board .cell.small') ? done() : setTimeout(wait, 5));
+          wait();
+        });
+        counting = false;
+        return { count, busy: performance.now() - started, slowest: window.morvanel.game.slowest };
+      });
+      await Check(pair);
+      return { frames, exchanged: await page.evaluate(() => window.morvanel.exchanged) };
+    };
+    const threads = await Pair({ seed: 9 });
+    const withThreads = await script(threads);
+    assert.ok(withThreads.frames.count >= 2, `frames while thinking: ${JSON.stringify(withThreads.frames)}`);
+    await Close(threads);
+    const single = await Pair({ seed: 9, site: plain });
+    assert.equal(await single.page.evaluate(() => window.morvanel.build), 'one-thread');
+    const withOne = await script(single);
+    assert.ok(withOne.frames.count >= 2, `frames while thinking: ${JSON.stringify(withOne.frames)}`);
+    assert.deepStrictEqual(withOne.exchanged, withThreads.exchanged);
+    console.log(`frames while thinking: threads ${JSON.stringify(withThreads.frames)}, one thread ${JSON.stringify(withOne.frames)}`);
+    await Close(single);
+  });
+});
+
