@@ -59,6 +59,13 @@ export async function Exchanged(page, from = 0) {
 
 // The native session driver: the same protocol, the same seed and the same catalogue.
 export class NativeSession {
+  // The drivers still running, which the tests' end stops even after a failed test.
+  static running = new Set();
+
+  static async CloseAll() {
+    await Promise.all([...NativeSession.running].map((session) => session.close()));
+  }
+
   constructor(seed, catalogue) {
     const args = ['--seed', String(seed)];
     if (catalogue) {
@@ -68,6 +75,7 @@ export class NativeSession {
       args.push('--catalogue', file);
     }
     this.process = spawn(Driver, args, { stdio: ['pipe', 'pipe', 'inherit'] });
+    NativeSession.running.add(this);
     this.buffer = '';
     this.waiting = [];
     this.lines = [];
@@ -105,6 +113,7 @@ export class NativeSession {
   }
 
   async close() {
+    NativeSession.running.delete(this);
     this.process.stdin.end();
     if (this.process.exitCode === null) await once(this.process, 'exit');
   }

@@ -28,6 +28,7 @@ before(async () => {
 });
 
 after(async () => {
+  await NativeSession.CloseAll();
   await browser?.close();
   await isolated?.close();
   await plain?.close();
@@ -374,7 +375,10 @@ describe('the page', { skip }, () => {
     assert.equal(await single.page.evaluate(() => window.morvanel.build), 'one-thread');
     const withOne = await script(single);
     assert.ok(withOne.frames.count >= 2, `frames while thinking: ${JSON.stringify(withOne.frames)}`);
-    assert.deepStrictEqual(withOne.exchanged, withThreads.exchanged);
+    // The level is typed digit by digit, and how many of its steps reach the game depends on
+    // when the page reads the box: the answers are compared without the level's lines.
+    const played = (exchanged) => exchanged.filter(({ line }) => !line.startsWith('level '));
+    assert.deepStrictEqual(played(withOne.exchanged), played(withThreads.exchanged));
     console.log(`frames while thinking: threads ${JSON.stringify(withThreads.frames)}, one thread ${JSON.stringify(withOne.frames)}`);
     await Close(single);
   });
