@@ -31,6 +31,8 @@ const { default: createMorvanel } = await import(pathToFileURL(moduleCopy));
 const errors = [];
 const module = await createMorvanel({
   wasmBinary: readFileSync(moduleJs.replace(/\.js$/, '.wasm')),
+  // The threads build's workers import the module too: the same copy.
+  mainScriptUrlOrBlob: pathToFileURL(moduleCopy).href,
   printErr: (line) => errors.push(line),
 });
 
