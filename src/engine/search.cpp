@@ -300,9 +300,10 @@ private:
     //   move loses while alpha is below 0, that is before the first move that scored 0.
     int32_t AboveLimitAtOnce(int depth, int32_t alpha, int32_t beta, uint32_t wins,
                              uint32_t empty, uint32_t fromMask, uint32_t replyCells) {
-        const uint32_t before = empty & ((wins & (0u - wins)) - 1); // all of them without a win
+        // The moves before the first winning cell: none when the first cell wins, which needs no
+        // branch of its own, as the masks below are empty then and no move is counted.
+        const uint32_t before = empty & ((wins & (0u - wins)) - 1);
         const int32_t win = WinScore - depth;
-        if (before == 0) return win;
         const int32_t loss = 1 - win;
         // A reply finds `open` empty but for its target: the first cell it tries is the first
         // of `open`, or the second after the move onto the first.
@@ -318,8 +319,9 @@ private:
         if (alpha < 0) zeros &= ~((safe & (0u - safe)) - 1); // none before the first safe one
         if (beta <= loss) {
             // The first move cuts off, whatever it scores.
-            ++nodes_;
-            return zeros & before & (0u - before) ? 0 : loss;
+            const uint32_t firstMove = before & (0u - before);
+            nodes_ += firstMove != 0;
+            return firstMove == 0 ? win : zeros & firstMove ? 0 : loss;
         }
         if (beta <= 0 && zeros != 0) {
             // The first move that scores 0 cuts off.
