@@ -262,8 +262,8 @@ private:
             return AboveLimitAtOnce(depth, alpha, beta, wins, empty, fromMask, replyCells);
     }
 
-    int32_t AboveLimitInTurn(int depth, int32_t alpha, int32_t beta, uint32_t wins,
-                             uint32_t empty, uint32_t fromMask, uint32_t replyCells) {
+    int32_t AboveLimitInTurn(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
+                             uint32_t fromMask, uint32_t replyCells) {
         if ((replyCells & (empty | fromMask)) == 0) {
             // No reply can win: every move before the first winning cell scores 0, and the
             // first of them already cuts off when beta is 0 or less.
@@ -298,8 +298,8 @@ private:
     // - a move whose reply wins on the first cell it tries loses whatever the window (`lost`);
     // - after any other move the reply wins only where its beta, -alpha, lies above 0: the
     //   move loses while alpha is below 0, that is before the first move that scored 0.
-    int32_t AboveLimitAtOnce(int depth, int32_t alpha, int32_t beta, uint32_t wins,
-                             uint32_t empty, uint32_t fromMask, uint32_t replyCells) {
+    int32_t AboveLimitAtOnce(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
+                             uint32_t fromMask, uint32_t replyCells) {
         // The moves before the first winning cell: none when the first cell wins, which needs no
         // branch of its own, as the masks below are empty then and no move is counted.
         const uint32_t before = empty & ((wins & (0u - wins)) - 1);
@@ -315,7 +315,7 @@ private:
             (threats & (threats - 1)) == 0 ? before & (threats ? threats : before) : 0;
         const uint32_t lost = ((replyCells & first) ? before & ~first : 0) |
                               ((replyCells & second) ? before & first : 0);
-        uint32_t zeros = before & ~lost; // the moves that score 0
+        uint32_t zeros = before & ~lost;                     // the moves that score 0
         if (alpha < 0) zeros &= ~((safe & (0u - safe)) - 1); // none before the first safe one
         if (beta <= loss) {
             // The first move cuts off, whatever it scores.
