@@ -12,8 +12,9 @@
 //   cells from its parent and looks up only those of its replies' replies.
 // - A position at the ply limit is valued without making any move: the plain search would try
 //   its cells in order, score each non-winning one 0 (its replies lie beyond the limit), and
-//   stop at the first winning cell or at the first 0 that reaches beta. When no reply can win
-//   at all, a position one ply above the limit is valued the same way in one step.
+//   stop at the first winning cell or at the first 0 that reaches beta. A position one ply
+//   above the limit is valued in one step too: when no reply can win at all, and under the free
+//   rules always, from the masks of the moves that score 0 and of those that lose.
 // - The two plies above the limit are valued in place from the cells each move leaves empty.
 //   A move three plies above the limit is not made either: the node below it reads only the
 //   cells that the move leaves empty and its own side's coins, which the move does not touch.
@@ -248,8 +249,21 @@ private:
 
     // A node one ply above the limit, already counted, whose winning cells are `wins`: its
     // replies lie at the limit and are each counted and valued from the cells they find empty.
+    // Under the free rules a reply can win after most of these moves, and which one it is, and
+    // what it scores, changes from node to node; their moves are valued at once from a few
+    // masks, which the processor need not foresee. Under the ordered rules most of these nodes
+    // end with their first move or have no reply that wins, and trying the moves in turn
+    // costs less.
     int32_t AboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
                        uint32_t fromMask, uint32_t replyCells) {
+        if constexpr (Ordered)
+            return AboveLimitInTurn(depth, alpha, beta, wins, empty, fromMask, replyCells);
+        else
+            return AboveLimitAtOnce(depth, alpha, beta, wins, empty, fromMask, replyCells);
+    }
+
+    int32_t AboveLimitInTurn(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
+                             uint32_t fromMask, uint32_t replyCells) {
         if ((replyCells & (empty | fromMask)) == 0) {
             // No reply can win: every move before the first winning cell scores 0, and the
             // first of them already cuts off when beta is 0 or less.
@@ -275,6 +289,48 @@ private:
             if (score > alpha) alpha = score;
         }
         return best;
+    }
+
+    // The plain search tries the moves before the first winning cell in order; each scores 0
+    // or the loss at the next ply, alpha only rises, and a move cuts off once its score
+    // reaches beta. Which move scores what follows from the masks:
+    // - a move after which the reply has no winning cell scores 0 (`safe`);
+    // - a move whose reply wins on the first cell it tries loses whatever the window (`lost`);
+    // - after any other move the reply wins only where its beta, -alpha, lies above 0: the
+    //   move loses while alpha is below 0, that is before the first move that scored 0.
+    int32_t AboveLimitAtOnce(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
+                             uint32_t fromMask, uint32_t replyCells) {
+        // The moves before the first winning cell: none when the first cell wins, which needs no
+        // branch of its own, as the masks below are empty then and no move is counted.
+        const uint32_t before = empty & ((wins & (0u - wins)) - 1);
+        const int32_t win = WinScore - depth;
+        const int32_t loss = 1 - win;
+        // A reply finds `open` empty but for its target: the first cell it tries is the first
+        // of `open`, or the second after the move onto the first.
+        const uint32_t open = empty | fromMask;
+        const uint32_t first = open & (0u - open);
+        const uint32_t second = (open ^ first) & (0u - (open ^ first));
+        const uint32_t threats = replyCells & open;
+        const uint32_t safe =
+            (threats & (threats - 1)) == 0 ? before & (threats ? threats : before) : 0;
+        const uint32_t lost = ((replyCells & first) ? before & ~first : 0) |
+                              ((replyCells & second) ? before & first : 0);
+        uint32_t zeros = before & ~lost;                     // the moves that score 0
+        if (alpha < 0) zeros &= ~((safe & (0u - safe)) - 1); // none before the first safe one
+        if (beta <= loss) {
+            // The first move cuts off, whatever it scores.
+            const uint32_t firstMove = before & (0u - before);
+            nodes_ += firstMove != 0;
+            return firstMove == 0 ? win : zeros & firstMove ? 0 : loss;
+        }
+        if (beta <= 0 && zeros != 0) {
+            // The first move that scores 0 cuts off.
+            const uint32_t firstZero = zeros & (0u - zeros);
+            nodes_ += PlaceCounts[before & ((firstZero << 1) - 1)];
+            return 0;
+        }
+        nodes_ += PlaceCounts[before];
+        return wins ? win : zeros ? 0 : loss;
     }
 
     // The value of a position at the ply limit with winning cells `wins`: the plain search
