@@ -34,6 +34,17 @@ function Arguments(argv) {
 // makes one, the threads' own worker script.
 const ModuleFiles = /^morvanel-web(-threads)?(\.js|\.wasm|\.worker\.js|\.worker\.mjs)$/;
 
+// The module is built for node too, where its tests run it. Newer emscripten begins such a
+// module with node's require as a static import, which a browser cannot resolve and which only
+// node's branches use: the site's copy goes without it.
+const NodeRequire = "import { createRequire } from 'module';\nconst require = createRequire(import.meta.url);\n";
+
+export function ForTheBrowser(loader) {
+  return loader.startsWith(`\n${NodeRequire}`) || loader.startsWith(NodeRequire)
+    ? loader.replace(NodeRequire, '')
+    : loader;
+}
+
 export function BuildSite(argv) {
   const given = Arguments(argv);
   rmSync(given.out, { recursive: true, force: true });
@@ -50,7 +61,8 @@ export function BuildSite(argv) {
   for (const folder of given.module) {
     for (const file of readdirSync(folder)) {
       if (!ModuleFiles.test(file)) continue;
-      copyFileSync(join(folder, file), join(given.out, file));
+      if (file.endsWith('.js')) writeFileSync(join(given.out, file), ForTheBrowser(readFileSync(join(folder, file), 'utf8')));
+      else copyFileSync(join(folder, file), join(given.out, file));
       found.add(file);
     }
   }
