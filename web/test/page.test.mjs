@@ -338,10 +338,13 @@ describe('the page', { skip }, () => {
       // The benchmark's slowest answer at level 20: after c1, under the ordered rules.
       await page.keyboard.press('o');
       await page.keyboard.press('x');
+      // The level box is Expert Mode's: it takes the focus once Expert Mode is on.
+      await Idle(page);
       await page.keyboard.press('l');
       await page.keyboard.type('20');
       await page.keyboard.press('Escape');
       await Idle(page);
+      assert.equal(await page.$eval('#spnLevel', (box) => box.value), '20');
       // The answer after c1 and the computer's moves and scores after it, all at level 20:
       // the page counts its frames until the last answer is in.
       const frames = await page.evaluate(async () => {
