@@ -13,6 +13,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { CellName, RandomGame, Seeded } from './random_games.mjs';
 
 const [nativeDriver, wasmDriver, scriptsArg, seedArg] = process.argv.slice(2);
 if (!nativeDriver || !wasmDriver) {
@@ -28,40 +29,9 @@ for (const program of [nativeDriver, wasmDriver]) {
 const scriptCount = Number(scriptsArg ?? 300);
 const seed = Number(process.env.MORVANEL_WASM_SEED ?? seedArg ?? 1);
 
-// A small seeded generator (mulberry32), so that a seed gives the same scripts everywhere.
-function seeded(s) {
-  let state = s >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-const random = seeded(seed);
-const below = (n) => Math.floor(random() * n);
-const pick = (list) => list[below(list.length)];
-const chance = (p) => random() < p;
-
-// The cells by column a to c and row 1 to 3; the eight lines of three.
-const cellName = (cell) => 'abc'[cell % 3] + (Math.floor(cell / 3) + 1);
-const lines = [
-  [0, 1, 2], [3, 4, 5], [6, 7, 8], [0, 3, 6], [1, 4, 7], [2, 5, 8], [0, 4, 8], [2, 4, 6],
-];
-
-// Whether the side of `coin` has its three coins in a line (the middle coin in the middle
-// under the ordered rules).
-function wins(at, coin, ordered) {
-  const first = coin % 2 === 1 ? 1 : 2;
-  const [low, middle, high] = [at[first], at[first + 2], at[first + 4]];
-  if (low < 0 || middle < 0 || high < 0) return false;
-  return lines.some(([x, y, z]) => {
-    if (ordered) return y === middle && ((x === low && z === high) || (x === high && z === low));
-    const cells = [x, y, z];
-    return cells.includes(low) && cells.includes(middle) && cells.includes(high);
-  });
-}
+const draws = Seeded(seed);
+const { random, below, pick, chance } = draws;
+const cellName = CellName;
 
 // A pasted game's text: a random game (now and then from a random start, now and then shown
 // at an earlier move), or now and then one that is no game at all.
@@ -76,30 +46,7 @@ function pastedText() {
       () => '',
     ])();
   }
-  const ordered = chance(0.5);
-  const at = [-1, -1, -1, -1, -1, -1, -1];
-  let start = null;
-  if (chance(0.3)) {
-    do {
-      const cells = [0, 1, 2, 3, 4, 5, 6, 7, 8];
-      for (let i = 8; i > 0; --i) {
-        const j = below(i + 1);
-        [cells[i], cells[j]] = [cells[j], cells[i]];
-      }
-      start = cells.slice(0, 6);
-      start.forEach((cell, i) => (at[i + 1] = cell));
-    } while (wins(at, 1, ordered) || wins(at, 2, ordered));
-  }
-  const moves = [];
-  const length = below(start ? 12 : 20);
-  let won = false;
-  for (let i = 0; i < length && !won; ++i) {
-    const coin = (i % 6) + 1;
-    const empty = [0, 1, 2, 3, 4, 5, 6, 7, 8].filter((cell) => !at.includes(cell));
-    at[coin] = pick(empty);
-    moves.push(at[coin]);
-    won = wins(at, coin, ordered);
-  }
+  const { ordered, start, moves } = RandomGame(draws, { length: 20, lengthFromStart: 12 });
   let text = `morvanel/1 ${ordered ? 'ordered' : 'free'}`;
   if (start) text += ` start ${start.map(cellName).join(' ')}`;
   text += ` moves ${moves.map(cellName).join(' ')}`.trimEnd();
