@@ -153,8 +153,7 @@ int Review(const CliRequest& request, Output& out) {
         Refuse(error);
         return 2;
     }
-    const EnglishTranslator english;
-    for (const std::string& line : Words(english).Review(ReviewGame(*game)))
+    for (const std::string& line : EnglishWords().Review(ReviewGame(*game)))
         out.Line(line);
     return 0;
 }

@@ -211,14 +211,17 @@ template <typename Result, typename Read>
 std::optional<Result> Worded(std::string& why, Read read) {
     GameTextFault fault;
     std::optional<Result> result = read(fault);
-    if (!result) {
-        static const EnglishTranslator english;
-        why = Words(english).Fault(fault);
-    }
+    if (!result) why = EnglishWords().Fault(fault);
     return result;
 }
 
 } // namespace
+
+const Words& EnglishWords() {
+    static const EnglishTranslator english;
+    static const Words words(english);
+    return words;
+}
 
 std::optional<std::string> GameText(const GameState& state, std::string& why) {
     return Worded<std::string>(why, [&](GameTextFault& fault) { return GameText(state, fault); });

@@ -69,6 +69,9 @@ private:
 
 namespace morvanel {
 
+// The game's words in English, as the command line writes them.
+const Words& EnglishWords();
+
 // The game's text read or written as game/game_text.h does it, with the fault in English words:
 // for the command line, whose words are English, and for tests.
 std::optional<std::string> GameText(const GameState& state, std::string& why);

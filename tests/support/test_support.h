@@ -14,13 +14,6 @@
 
 namespace morvanel {
 
-// The game's words in English, as the command line writes them.
-inline const Words& EnglishWords() {
-    static const EnglishTranslator english;
-    static const Words words(english);
-    return words;
-}
-
 // What an analysis reports, kept: the node count after each pass, and the lines that the
 // game's log shows of it, given the lines it held before: with "Display Log" off the progress
 // line alone ("13/9"), with it on an empty line after any earlier text, then one trace line per
