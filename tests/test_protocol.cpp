@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 
+#include <map>
 #include <random>
 
 using namespace morvanel;
@@ -462,6 +463,11 @@ void TestProtocol::commandsTable() {
         QCOMPARE(CommandOfWord(row.value("command").toString().toStdString()), info.command);
         QCOMPARE(row.value("keys").toString(), info.keys);
         QCOMPARE(row.value("guarded").toBool(), info.guarded);
+        const std::map<QString, Rule> rules = {{"Always", Rule::Always},
+                                               {"OpeningOrExpert", Rule::OpeningOrExpert},
+                                               {"Expert", Rule::Expert}};
+        QVERIFY(rules.count(row.value("rule").toString()));
+        QCOMPARE(rules.at(row.value("rule").toString()), info.rule);
         QCOMPARE(row.value("option").isNull(), !info.option);
         if (info.option)
             QCOMPARE(OptionOfWord(row.value("option").toString().toStdString()), *info.option);
@@ -473,6 +479,7 @@ void TestProtocol::commandsTable() {
                                                   {"keys", "N"},
                                                   {"does", "Starts a new game"},
                                                   {"guarded", true},
+                                                  {"rule", "Always"},
                                                   {"option", QJsonValue::Null}}));
     QCOMPARE(commands.value("groups").toArray().size(), qsizetype(std::size(CommandGroups)));
     QCOMPARE(commands.value("groups").toArray().at(1).toObject(),

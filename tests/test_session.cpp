@@ -217,6 +217,8 @@ private slots:
     void enabledCommands();
     void commandsKeepTheirRule_data();
     void commandsKeepTheirRule();
+    void tableRulesAreTheSessions_data();
+    void tableRulesAreTheSessions();
     void cellsChangeOnlyWhenTheirLookDoes();
     void randomStartsFollowTheSeed_data();
     void randomStartsFollowTheSeed();
@@ -572,6 +574,54 @@ void TestSession::commandsKeepTheirRule() {
         QCOMPARE(game.session.CurrentOptions().Level, levelBefore);
         QCOMPARE(game.session.State().OrderedCoins, before.OrderedCoins);
     }
+}
+
+void TestSession::tableRulesAreTheSessions_data() {
+    QTest::addColumn<int>("row");
+    for (size_t row = 0; row < CommandTable().size(); ++row)
+        QTest::newRow(CommandTable()[row].name) << int(row);
+}
+
+// The rule that the table of commands gives a command, which the page reads to know what Expert
+// Mode unlocks, is the rule that the session keeps: without Expert Mode a command is carried
+// out (it ends, as every command that runs does) after the opening only when it is always
+// there, and at the opening only when it does not need Expert Mode.
+void TestSession::tableRulesAreTheSessions() {
+    QFETCH(int, row);
+    const CommandInfo& info = CommandTable()[size_t(row)];
+    // How many commands end when the session is given this one.
+    const auto ended = [&info](GameSession& session) {
+        TextListener heard(session);
+        switch (info.command) {
+        case Command::Level:
+            session.SetLevel(5);
+            break;
+        case Command::CopyGame:
+            session.CopyGame();
+            break;
+        case Command::PasteGame:
+            session.PasteGame("morvanel/1 ordered moves c1");
+            break;
+        default:
+            session.Give(info.command);
+        }
+        return heard.Heard<event::CommandFinished>();
+    };
+    // Moves on either side of the position shown, a log, and the level away from its default.
+    const QString pastTheOpening = "+expert +setup level=1 a3 b3 c1 back -setup";
+    Played expert;
+    Run(expert.session, expert.listener, pastTheOpening);
+    if (ended(expert.session) == 0) {
+        // A front end's own command, which the session leaves to it: always there.
+        QVERIFY(!info.guarded);
+        QCOMPARE(info.rule, Rule::Always);
+        return;
+    }
+    Played plain;
+    Run(plain.session, plain.listener, pastTheOpening + " -expert");
+    QCOMPARE(ended(plain.session), info.rule == Rule::Always ? 1 : 0);
+    Played opening;
+    QCOMPARE(ended(opening.session), info.rule == Rule::Expert ? 0 : 1);
 }
 
 // A listener hears of a cell only when its look changes: the cells a move touches and the coin

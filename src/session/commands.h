@@ -26,6 +26,10 @@ struct CommandInfo {
     // Whether the session's rule for the command enables it; the others are always there (a
     // front end's own commands, and Copy, which copies the log's selection too).
     bool guarded;
+    // When the session carries the command out: always, at the opening or in Expert Mode, or
+    // in Expert Mode only. Move is there for the computer to open the game, or always in Expert
+    // Mode.
+    Rule rule;
     std::optional<Option> option; // the option that the command switches over, if it is one
 };
 

@@ -10,6 +10,7 @@
 #include "game/moves.h"
 #include "game/random_start.h"
 #include "game/record.h"
+#include "session/commands.h"
 
 #include <algorithm>
 #include <cassert>
@@ -88,22 +89,10 @@ CellShown GameSession::Shown(int cell) const {
 }
 
 Rule GameSession::RuleOf(Command command) {
-    switch (command) {
-    case Command::PlayCell:
-    case Command::New:
-    case Command::OrderedCoins:
-    case Command::ExpertMode:
-    case Command::ClearLog:
-    case Command::SayBoard:
-    case Command::Help:
-    case Command::Quit:
-        return Rule::Always;
-    case Command::Move:
-        // There for the computer to open the game, or always in expert mode.
-        return Rule::OpeningOrExpert;
-    default:
-        return Rule::Expert;
-    }
+    // A cell is always there; every other command has its rule in the table of commands.
+    for (const CommandInfo& info : CommandTable())
+        if (info.command == command) return info.rule;
+    return Rule::Always;
 }
 
 bool GameSession::IsEnabled(Command command) const {

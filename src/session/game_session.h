@@ -184,7 +184,7 @@ public:
     const Words& Language() const { return words_; }
     // What a cell shows now.
     CellShown Shown(int cell) const;
-    // The rule of a command, and whether it holds now.
+    // The rule of a command, as the table of commands gives it, and whether it holds now.
     static Rule RuleOf(Command command);
     bool IsEnabled(Command command) const;
     // The command that sets an option.

@@ -79,6 +79,18 @@ const char* GroupWord(CommandGroup group) {
     return "Window";
 }
 
+const char* RuleWord(Rule rule) {
+    switch (rule) {
+    case Rule::Always:
+        return "Always";
+    case Rule::OpeningOrExpert:
+        return "OpeningOrExpert";
+    case Rule::Expert:
+        break;
+    }
+    return "Expert";
+}
+
 const char* PositionWord(PositionChange how) {
     switch (how) {
     case PositionChange::NewGame:
@@ -453,6 +465,7 @@ std::string SessionProtocol::CommandsLine() const {
                             .String("keys", info.keys)
                             .String("does", words.Say(info.does))
                             .Flag("guarded", info.guarded)
+                            .String("rule", RuleWord(info.rule))
                             .Raw("option", info.option ? JsonString(OptionWord(*info.option))
                                                        : std::string("null"))
                             .Done());

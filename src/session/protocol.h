@@ -25,7 +25,8 @@ namespace morvanel {
 //   copy                         the game as text ({"e":"copied",...})
 //   board                        the board in words, as the narrator says it
 //   state                        everything a front end draws, at once
-//   commands                     the table of commands in the session's language
+//   commands                     the table of commands in the session's language, each with
+//                                the rule that enables it (Always, OpeningOrExpert, Expert)
 //
 // Every event of the session is one line ({"e":"cell",...}, {"e":"log",...}, ...), the
 // narrator's announcement one more ({"e":"say",...}), and the last line of every answer is

@@ -76,7 +76,6 @@ const page = {
   groups: {}, // the groups' titles
   byCommand: new Map(),
   byOption: new Map(),
-  expertRule: new Set(), // the commands that only Expert Mode enables
   cells: Array.from({ length: 9 }, () => ({ coin: 0 })),
   status: { next: 1, over: false, side: 1, enabled: new Set() },
   options: {},
@@ -385,8 +384,13 @@ function Give(info) {
 
 // ---- The help ---------------------------------------------------------------------------------
 
+// Whether a command of the table waits for Expert Mode, as the help says of it.
+function NeedsExpertMode(info) {
+  return info.guarded && info.rule === 'Expert';
+}
+
 function HelpName(info) {
-  const expert = page.expertRule.has(info.command);
+  const expert = NeedsExpertMode(info);
   if (info.option && expert) return tr('CommandAction', '%1 on or off (Expert Mode)', [info.caption]);
   if (info.option) return tr('CommandAction', '%1 on or off', [info.caption]);
   if (expert) return tr('CommandAction', '%1 (Expert Mode)', [info.caption]);
@@ -858,9 +862,6 @@ async function Main() {
   for (const { group, title } of table.groups ?? []) page.groups[group] = title;
   const [state] = await game.send('state');
   DrawState(state);
-  // At the start only Expert Mode's own commands are held back.
-  for (const info of page.commands)
-    if (info.guarded && !page.status.enabled.has(info.command)) page.expertRule.add(info.command);
 
   Translate();
   FillHelp();

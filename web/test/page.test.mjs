@@ -255,6 +255,17 @@ describe('the page', { skip }, () => {
       if (info.keys && info.command !== 'Quit') assert.ok(help.includes(info.caption), `the help names ${info.caption}`);
     assert.ok(help.includes('1 to 9: The cells, laid out like a keypad: 7 8 9 = a3 b3 c3, 4 5 6 = a2 b2 c2, 1 2 3 = a1 b1 c1. Each plays the next coin there.'));
     assert.ok(help.includes('Left or Ctrl+Z: Step back (Expert Mode). Takes back one move.'));
+    // The help marks as Expert Mode's the commands whose rule the table gives as Expert, which
+    // are the guarded ones that the session does not enable at the start.
+    const { enabled } = await pair.native.state();
+    const items = await page.$$eval('#helpLines li', (all) => all.map((item) => item.textContent));
+    for (const info of table) {
+      if (!info.keys || info.command === 'Quit') continue;
+      const line = items.find((item) => item.includes(`: ${info.caption}`) && item.includes(info.does));
+      assert.ok(line, `the help has a line for ${info.command}`);
+      assert.equal(line.includes(`${info.caption}${info.option ? ' on or off' : ''} (Expert Mode).`),
+        info.guarded && !enabled.includes(info.command), `whether the help marks ${info.command} as Expert Mode's`);
+    }
     await AssertAccessible(assert, page, 'the help');
     await page.keyboard.press('Escape');
     assert.equal(await page.$('#help[open]'), null);
@@ -262,8 +273,8 @@ describe('the page', { skip }, () => {
     await page.keyboard.press('ContextMenu');
     await page.waitForSelector('#commands:not([hidden])');
     await AssertAccessible(assert, page, 'the menu of commands');
-    const items = await page.$$eval('#commands [role^="menuitem"]', (all) => all.map((item) => item.dataset.menuCommand));
-    assert.deepStrictEqual(items, table.map((info) => info.command).filter((command) => command !== 'Quit'));
+    const menuItems = await page.$$eval('#commands [role^="menuitem"]', (all) => all.map((item) => item.dataset.menuCommand));
+    assert.deepStrictEqual(menuItems, table.map((info) => info.command).filter((command) => command !== 'Quit'));
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
     await Check(pair);
