@@ -104,6 +104,7 @@ private slots:
     void stateIsWhatTheEventsDrew();
     void copiedGameReadsBack();
     void commandsTable();
+    void linesHeardAsTheyAreWritten();
     void catalogueForms_data();
     void catalogueForms();
     void catalogueRefused_data();
@@ -485,6 +486,32 @@ void TestProtocol::commandsTable() {
     QCOMPARE(commands.value("groups").toArray().at(1).toObject(),
              (QJsonObject{{"group", "Record"}, {"title", "The move record"}}));
     QCOMPARE(commands.value("cellDoes").toString(), "Plays the next coin here");
+}
+
+// The sink hears every line of an answer, in the answer's order, while the command is still
+// under way: the progress lines of the computer's move before its move is on the board.
+void TestProtocol::linesHeardAsTheyAreWritten() {
+    SessionProtocol protocol(English, 5);
+    std::vector<std::string> heard;
+    int movesWhileThinking = 0; // the moves played when the last progress line was heard
+    protocol.SetLineSink([&](const std::string& line) {
+        heard.push_back(line);
+        if (QRegularExpression(R"(^\d+/\d+$)")
+                .match(Parsed(line).value("line").toString())
+                .hasMatch())
+            movesWhileThinking = protocol.Session().State().MoveNo;
+    });
+    for (const std::string line :
+         {"option ExpertMode 1", "level 6", "give Move", "give Eval", "option ShowLog 1", "play 0",
+          "no such line", "paste morvanel/1 free moves b2", "commands"}) {
+        heard.clear();
+        const int before = protocol.Session().State().MoveNo;
+        QCOMPARE(protocol.Run(line), heard);
+        if (line == "give Move") {
+            QCOMPARE(movesWhileThinking, before);
+            QCOMPARE(protocol.Session().State().MoveNo, before + 1);
+        }
+    }
 }
 
 void TestProtocol::catalogueForms_data() {

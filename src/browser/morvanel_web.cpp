@@ -6,16 +6,28 @@
 //   mv_create(seed)         a new session, its random choices from `seed` (a whole number that
 //                           JavaScript holds exactly)
 //   mv_run(line)            one command line; the answer's lines joined by '\n', kept until the
-//                           next call
+//                           next call. Meanwhile each line goes at once, as the command writes
+//                           it, to the module's onAnswerLine(line) if the page gave one: the
+//                           log's progress lines reach the page while the computer thinks.
 
 #include "session/catalogue.h"
 #include "session/protocol.h"
+
+#include <emscripten.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
 using namespace morvanel;
+
+// Hands one line of the answer under way to the page's worker, on the thread that runs the
+// command (the analysis's own threads write no lines).
+// clang-format off
+EM_JS(void, mv_answer_line, (const char* line), {
+    if (typeof Module['onAnswerLine'] === 'function') Module['onAnswerLine'](UTF8ToString(line));
+});
+// clang-format on
 
 namespace {
 
@@ -47,6 +59,7 @@ void mv_create(double seed) {
     Page& page = ThePage();
     page.protocol.reset();
     page.protocol = std::make_unique<SessionProtocol>(page.words, uint64_t(seed < 0 ? 0 : seed));
+    page.protocol->SetLineSink([](const std::string& line) { mv_answer_line(line.c_str()); });
 }
 
 const char* mv_run(const char* line) {

@@ -259,7 +259,12 @@ SessionProtocol::~SessionProtocol() {
     session_.RemoveListener(*this);
 }
 
+void SessionProtocol::SetLineSink(std::function<void(const std::string&)> sink) {
+    sink_ = std::move(sink);
+}
+
 void SessionProtocol::Answer(std::string line) {
+    if (sink_) sink_(line);
     answer_.push_back(std::move(line));
 }
 

@@ -8,6 +8,7 @@
 #include "session/narrator.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
 
     // Carries out one command line and returns the lines that it caused, in order.
     std::vector<std::string> Run(const std::string& commandLine);
+    // `sink` hears each line of an answer at once, as the command writes it, so that a front
+    // end can show the log's progress lines while the computer thinks; Run still returns the
+    // whole answer. An empty sink hears nothing.
+    void SetLineSink(std::function<void(const std::string&)> sink);
 
     const GameSession& Session() const { return session_; }
 
@@ -57,8 +62,9 @@ private:
 
     GameSession session_;
     Narrator narrator_;
-    std::vector<std::string> answer_; // the lines of the command under way
-    std::vector<std::string> log_;    // the log's lines as a front end holds them
+    std::function<void(const std::string&)> sink_; // hears each line as it is written
+    std::vector<std::string> answer_;              // the lines of the command under way
+    std::vector<std::string> log_;                 // the log's lines as a front end holds them
 };
 
 // `text` as a JSON string, quotes included: quotes and backslashes escaped, control characters

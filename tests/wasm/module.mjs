@@ -29,7 +29,10 @@ writeFileSync(moduleCopy, readFileSync(moduleJs));
 process.on('exit', () => rmSync(moduleCopy, { force: true }));
 const { default: createMorvanel } = await import(pathToFileURL(moduleCopy));
 const errors = [];
+// The lines that the module hands over one by one while it carries out a command.
+let handed = [];
 const module = await createMorvanel({
+  onAnswerLine: (line) => handed.push(line),
   wasmBinary: readFileSync(moduleJs.replace(/\.js$/, '.wasm')),
   // The threads build's workers import the module too: the same copy.
   mainScriptUrlOrBlob: pathToFileURL(moduleCopy).href,
@@ -45,7 +48,13 @@ function call(name, text) {
   module._free(at);
   return result;
 }
-const run = (line) => module.UTF8ToString(call('mv_run', line));
+let handedApart = 0; // the answers whose lines came otherwise one by one than in the answer
+const run = (line) => {
+  handed = [];
+  const answer = module.UTF8ToString(call('mv_run', line));
+  if (handed.join('\n') !== answer) ++handedApart;
+  return answer;
+};
 
 let failures = 0;
 function check(what, ok, detail = '') {
@@ -55,6 +64,8 @@ function check(what, ok, detail = '') {
 }
 
 check('an answer before mv_create', run('state') === 'error no session: mv_create first\n{"e":"done"}');
+check('no line handed over without a session', handed.length === 0);
+handedApart = 0;
 
 // The sessions: each its seed and its lines, both rule sets, a puzzle, a pasted game.
 const sessions = [
@@ -106,6 +117,10 @@ check('a catalogue refused', call('mv_set_catalogue', '{"language":') === 0 && e
       errors.join('\n'));
 module._mv_create(1);
 check('English after it', JSON.parse(run('board').split('\n')[0]).text.endsWith('; Blue to move, coin 1.'));
+
+// Each line of every answer was handed over as it was written, the same lines in the same order.
+check('the lines handed over one by one are the answers', handedApart === 0,
+      `${handedApart} answers differ from their lines handed over`);
 
 rmSync(directory, { recursive: true });
 if (failures > 0) process.exit(1);

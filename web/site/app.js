@@ -21,6 +21,9 @@ class Game {
     // native session.
     this.exchanged = [];
     this.onBusy = () => {};
+    // The lines of the answer under way that came as the command wrote them, by line id.
+    this.heard = new Map();
+    this.onLine = () => {};
     worker.onmessage = (message) => this.hear(message.data);
   }
 
@@ -47,23 +50,30 @@ class Game {
       this.started.resolve(data);
     } else if (data.type === 'failed') {
       this.started.reject(new Error(data.why));
+    } else if (data.type === 'line') {
+      this.heard.set(data.id, (this.heard.get(data.id) ?? 0) + 1);
+      this.onLine(Parsed(data.line));
     } else if (data.type === 'answer') {
       this.slowest = Math.max(this.slowest, data.took);
       this.exchanged[data.id - 1].answer = data.lines;
-      const events = [];
-      for (const line of data.lines) {
-        try {
-          events.push(JSON.parse(line));
-        } catch {
-          events.push({ e: 'error', line });
-        }
-      }
+      const events = data.lines.map(Parsed);
+      const heard = this.heard.get(data.id) ?? 0;
+      this.heard.delete(data.id);
       const resolve = this.awaited.get(data.id);
       this.awaited.delete(data.id);
-      this.onAnswer(events);
+      this.onAnswer(events, heard);
       resolve(events);
       if (this.awaited.size === 0) this.onBusy(false);
     }
+  }
+}
+
+// A line of an answer as its event; a line that is no event (an error) as one of its own.
+function Parsed(line) {
+  try {
+    return JSON.parse(line);
+  } catch {
+    return { e: 'error', line };
   }
 }
 
@@ -267,6 +277,12 @@ function Hear(event) {
   case 'state': DrawState(event); break;
   default: break;
   }
+}
+
+// The events that are drawn as soon as the worker sends them, before their answer is whole:
+// the log's, which shows the computer's progress while it thinks.
+function LiveEvent(event) {
+  return event.e === 'log' || event.e === 'logCleared';
 }
 
 // Everything a front end needs to draw from scratch.
@@ -843,7 +859,14 @@ async function Main() {
 
   const game = new Game(new Worker('game-worker.js', { type: 'module' }));
   page.game = game;
-  game.onAnswer = (events) => events.forEach(Hear);
+  // The log's lines are drawn as the computer writes them, the rest of an answer once it is
+  // whole; the lines drawn already are not drawn again.
+  game.onLine = (event) => {
+    if (LiveEvent(event)) Hear(event);
+  };
+  game.onAnswer = (events, heard) => events.forEach((event, index) => {
+    if (index >= heard || !LiveEvent(event)) Hear(event);
+  });
   game.onBusy = (busy) => {
     $('frmMain').classList.toggle('thinking', busy);
     if (!busy) ReplayKeys();

@@ -6,6 +6,7 @@
 let run = null;
 const waiting = [];
 let starting = null;
+let running = 0; // the id of the line being carried out
 
 // The module: with threads where the page is cross-origin isolated (its analysis searches on
 // every processor), else on one thread; both answer every line alike.
@@ -20,7 +21,11 @@ async function Start({ catalogue, seed, threads }) {
     }
   }
   Factory ??= (await import('./morvanel-web.js')).default;
-  const module = await Factory();
+  // Each line of an answer goes to the page as the command writes it, while the computer is
+  // still thinking: the log's progress lines are shown as they come. The whole answer follows.
+  const module = await Factory({
+    onAnswerLine: (line) => self.postMessage({ type: 'line', id: running, line }),
+  });
   const text = (line) => {
     // A line goes in as UTF-8 on the module's heap; the answer is the module's own string.
     const size = module.lengthBytesUTF8(line) + 1;
@@ -46,6 +51,7 @@ function Drain() {
   while (run && waiting.length > 0) {
     const { id, line } = waiting.shift();
     const started = performance.now();
+    running = id;
     const answer = run(line);
     const took = performance.now() - started;
     self.postMessage({ type: 'answer', id, lines: answer === '' ? [] : answer.split('\n'), took });

@@ -120,11 +120,12 @@ export class NativeSession {
 }
 
 // Gives the native session every line that the page sent since `from`, and checks that it
-// answers each exactly as the page's module did.
-export async function Replay(assert, page, native, from = 0) {
+// answers each exactly as the page's module did; `answers` gets the native answers in order.
+export async function Replay(assert, page, native, from = 0, answers = []) {
   const exchanged = await Exchanged(page, from);
   for (const { line, answer } of exchanged) {
     const expected = await native.run(line);
+    answers.push(expected);
     assert.deepStrictEqual(answer, expected, `the answer to "${line.slice(0, 80)}"`);
   }
   return exchanged.length + from;

@@ -40,13 +40,13 @@ const Catalogue = (language) => readFileSync(join(Site, 'lang', `${language}.jso
 async function Pair({ language = 'en', seed = 7, site = isolated, ...options } = {}) {
   const opened = await OpenPage(browser, site.url, { locale: language, seed, ...options });
   const native = new NativeSession(seed, Catalogue(language));
-  return { ...opened, native, replayed: 0 };
+  return { ...opened, native, replayed: 0, answers: [] };
 }
 
 // Checks the page's answers so far against the native session, then what it shows.
 async function Check(pair) {
   await Idle(pair.page);
-  pair.replayed = await Replay(assert, pair.page, pair.native, pair.replayed);
+  pair.replayed = await Replay(assert, pair.page, pair.native, pair.replayed, pair.answers);
   return AssertShowsState(assert, pair.page, pair.native);
 }
 
@@ -343,7 +343,7 @@ describe('the page', { skip }, () => {
     await Close(pair);
   });
 
-  test('frames drawn while the computer thinks at level 20; threads and one thread answer alike', async () => {
+  test('frames drawn and the log\'s progress shown while the computer thinks at level 20; threads and one thread answer alike', async () => {
     const script = async (pair) => {
       const { page } = pair;
       // The benchmark's slowest answer at level 20: after c1, under the ordered rules.
@@ -357,8 +357,18 @@ describe('the page', { skip }, () => {
       await Idle(page);
       assert.equal(await page.$eval('#spnLevel', (box) => box.value), '20');
       // The answer after c1 and the computer's moves and scores after it, all at level 20:
-      // the page counts its frames until the last answer is in.
+      // the page counts its frames until the last answer is in, and notes every line that
+      // the log shows with the line whose answer it still awaited then.
+      const from = await page.evaluate(() => window.morvanel.exchanged.length);
       const frames = await page.evaluate(async () => {
+        const exchanged = window.morvanel.exchanged;
+        window.shownLive = [];
+        const observer = new MutationObserver((records) => {
+          const awaited = exchanged.findIndex((entry) => entry.answer === null);
+          for (const record of records)
+            for (const node of record.addedNodes) window.shownLive.push({ line: node.textContent, awaited });
+        });
+        observer.observe(document.getElementById('mmoLog'), { childList: true });
         let count = 0;
         let counting = true;
         const tick = () => {
@@ -376,10 +386,28 @@ describe('the page', { skip }, () => {
           wait();
         });
         counting = false;
+        observer.disconnect();
         return { count, busy: performance.now() - started, slowest: window.morvanel.game.slowest };
       });
       await Check(pair);
-      return { frames, exchanged: await page.evaluate(() => window.morvanel.exchanged) };
+      // Each thinking line's progress lines ("20/9") were on the page before its answer came,
+      // exactly those of the native session's answer to the same line, each shown once.
+      const shownLive = await page.evaluate(() => window.shownLive);
+      const exchanged = await page.evaluate(() => window.morvanel.exchanged);
+      const progress = /^\d+\/\d+$/;
+      let thought = 0;
+      for (let at = from; at < exchanged.length; ++at) {
+        const native = pair.answers[at].map((line) => JSON.parse(line))
+          .filter((event) => event.e === 'log' && progress.test(event.line)).map((event) => event.line);
+        const live = shownLive.filter((shown) => shown.awaited === at && progress.test(shown.line)).map((shown) => shown.line);
+        assert.deepStrictEqual(live, native, `the progress shown while "${exchanged[at].line}" was thought over`);
+        if (native.length > 0) thought += 1;
+      }
+      assert.ok(thought >= 2, `${thought} lines showed their progress`);
+      assert.equal(shownLive.filter((shown) => progress.test(shown.line)).length,
+        pair.answers.slice(from).flat().filter((line) => progress.test(JSON.parse(line).line ?? '')).length,
+        'every progress line shown once');
+      return { frames, exchanged };
     };
     const threads = await Pair({ seed: 9 });
     const withThreads = await script(threads);
