@@ -38,6 +38,7 @@ class Game {
   // computer thinks and are carried out in turn.
   send(line) {
     const id = this.nextId++;
+    this.lastId = id;
     this.exchanged.push({ line, answer: null });
     this.worker.postMessage({ type: 'run', id, line });
     this.onBusy(true);
@@ -61,7 +62,7 @@ class Game {
       this.heard.delete(data.id);
       const resolve = this.awaited.get(data.id);
       this.awaited.delete(data.id);
-      this.onAnswer(events, heard);
+      this.onAnswer(events, heard, data.id);
       resolve(events);
       if (this.awaited.size === 0) this.onBusy(false);
     }
@@ -88,6 +89,8 @@ const page = {
   byOption: new Map(),
   cells: Array.from({ length: 9 }, () => ({ coin: 0 })),
   status: { next: 1, over: false, side: 1, enabled: new Set() },
+  // Expert Mode's switch sent and not yet answered: its line's id and whether it goes on.
+  expertSwitch: null,
   options: {},
   level: 13,
 };
@@ -160,10 +163,26 @@ function DrawNextCoin() {
 }
 
 // Whether the session's rule enables a command now; a command that no rule guards always is.
+// From the moment Expert Mode is switched on, what its rule enables is there, as in the
+// window, before the answer says so: a level typed at once lands in the box.
 function Enabled(command) {
   const info = page.byCommand.get(command);
   if (info && !info.guarded) return true;
+  if (page.expertSwitch?.on && info && info.rule !== 'Always') return true;
   return page.status.enabled.has(command);
+}
+
+// Sends Expert Mode's switch; switched on, its commands are enabled at once.
+function SwitchExpertMode(line, on) {
+  page.game.send(line);
+  page.expertSwitch = { id: page.game.lastId, on };
+  $('chkExpert').checked = on;
+  DrawEnabled();
+}
+
+// Whether Expert Mode is on once the lines sent are carried out.
+function ExpertModeAhead() {
+  return page.expertSwitch ? page.expertSwitch.on : Boolean(page.options.ExpertMode);
 }
 
 function DrawEnabled() {
@@ -394,6 +413,7 @@ function Give(info) {
   case 'CopyGame': Copy(); return;
   case 'PasteGame': Paste(); return;
   case 'Help': OpenHelp(); return;
+  case 'ExpertMode': SwitchExpertMode('give ExpertMode', !ExpertModeAhead()); return;
   default: page.game.send(`give ${info.command}`);
   }
 }
@@ -787,7 +807,9 @@ function Wire() {
   // A box's change is the option set to its new state, as the window's toggled does.
   for (const box of document.querySelectorAll('[data-option]')) {
     box.addEventListener('change', () => {
-      page.game.send(`option ${box.dataset.option} ${box.checked ? 1 : 0}`);
+      const line = `option ${box.dataset.option} ${box.checked ? 1 : 0}`;
+      if (box.dataset.option === 'ExpertMode') SwitchExpertMode(line, box.checked);
+      else page.game.send(line);
     });
   }
   const levelBox = $('spnLevel');
@@ -864,9 +886,15 @@ async function Main() {
   game.onLine = (event) => {
     if (LiveEvent(event)) Hear(event);
   };
-  game.onAnswer = (events, heard) => events.forEach((event, index) => {
-    if (index >= heard || !LiveEvent(event)) Hear(event);
-  });
+  game.onAnswer = (events, heard, id) => {
+    // The answer to Expert Mode's switch says what is enabled now.
+    const asked = id === page.expertSwitch?.id;
+    if (asked) page.expertSwitch = null;
+    events.forEach((event, index) => {
+      if (index >= heard || !LiveEvent(event)) Hear(event);
+    });
+    if (asked) DrawEnabled();
+  };
   game.onBusy = (busy) => {
     $('frmMain').classList.toggle('thinking', busy);
     if (!busy) ReplayKeys();

@@ -161,6 +161,30 @@ describe('the page', { skip }, () => {
     await Close(pair);
   });
 
+  test('a level typed into the box at once after Expert Mode is switched on, by a click or by its key', async () => {
+    for (const way of ['click', 'key']) {
+      const pair = await Pair({ seed: 4 });
+      const { page } = pair;
+      // Expert Mode goes on and the player is in the level box in the same moment, before the
+      // game has answered: the box takes the focus as the window's does.
+      await page.evaluate((by) => {
+        if (by === 'click') document.getElementById('chkExpert').click();
+        else document.dispatchEvent(new KeyboardEvent('keydown', { key: 'x', code: 'KeyX', bubbles: true }));
+        const box = document.getElementById('spnLevel');
+        box.focus();
+        box.select();
+      }, way);
+      await page.keyboard.type('16');
+      const { state, shown } = await Check(pair);
+      assert.equal(state.options.ExpertMode, true, `Expert Mode on by a ${way}`);
+      assert.equal(await page.$eval('#spnLevel', (box) => box.value), '16', `the box after a ${way}`);
+      assert.equal(state.level, 16, `the level after a ${way}`);
+      assert.equal(shown.level, 16);
+      assert.ok(state.cells.every((cell) => !cell.coin), 'the digits played no cell');
+      await Close(pair);
+    }
+  });
+
   test('perfect play (P, S), the review (V), and a puzzle solved and one failed', async () => {
     const pair = await Pair({ seed: 5 });
     const { page } = pair;
