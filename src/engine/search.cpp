@@ -43,6 +43,10 @@ namespace {
 
 constexpr int MaxPliesAbove = 20; // the furthest a node may lie above the ply limit
 constexpr int CallOffAbove = 6;   // the nodes that look whether the search is called off
+// A node this near the limit or nearer is compiled into its parent's function, with everything
+// below it: in WebAssembly a call costs more than such a node (its engines keep no register
+// across a call), and clang would not inline these on its own.
+constexpr int InlinedAbove = 3;
 
 // The signal of a search that nobody calls off.
 const std::atomic<int32_t> NeverCalledOff{std::numeric_limits<int32_t>::max()};
@@ -183,6 +187,12 @@ private:
     // those where the opponent's next coin would win; the latter become the child's own.
     template <int Above, int Coin>
     int32_t Node(int depth, int32_t alpha, int32_t beta, uint32_t moverCells, uint32_t replyCells) {
+        return InlinedNode<Above, Coin>(depth, alpha, beta, moverCells, replyCells);
+    }
+    // The same node, compiled into the function that calls it.
+    template <int Above, int Coin>
+    [[gnu::always_inline]] int32_t InlinedNode(int depth, int32_t alpha, int32_t beta,
+                                               uint32_t moverCells, uint32_t replyCells) {
         if constexpr (Above >= CallOffAbove)
             if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
         constexpr CoinInfo info = Coins[Coin];
@@ -206,8 +216,12 @@ private:
                     coinAt_[Coin] = to;
                     code_[info.side] = m.codeBase + to * info.weight;
                 }
-                score =
-                    -Node<Above - 1, info.reply>(depth + 1, -beta, -alpha, replyCells, againCells);
+                if constexpr (Above - 1 <= InlinedAbove)
+                    score = -InlinedNode<Above - 1, info.reply>(depth + 1, -beta, -alpha,
+                                                                replyCells, againCells);
+                else
+                    score = -Node<Above - 1, info.reply>(depth + 1, -beta, -alpha, replyCells,
+                                                         againCells);
                 own_[info.side] = m.kept | m.fromMask;
                 coinMask_[Coin] = m.fromMask;
                 if constexpr (Ordered) {
@@ -227,8 +241,9 @@ private:
     // from the cells it finds empty and the cells where this side's next coin would win after
     // the move.
     template <int Coin>
-    int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t moverCells,
-                          uint32_t replyCells, uint32_t empty) {
+    [[gnu::always_inline]] int32_t TwoAboveLimit(int depth, int32_t alpha, int32_t beta,
+                                                 uint32_t moverCells, uint32_t replyCells,
+                                                 uint32_t empty) {
         const Mover m = MoverOf<Coin>(moverCells, empty);
         const uint32_t replyFromMask = coinMask_[Coins[Coin].reply];
         int32_t best = -(WinScore + 1);
@@ -254,16 +269,18 @@ private:
     // masks, which the processor need not foresee. Under the ordered rules most of these nodes
     // end with their first move or have no reply that wins, and trying the moves in turn
     // costs less.
-    int32_t AboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
-                       uint32_t fromMask, uint32_t replyCells) {
+    [[gnu::always_inline]] int32_t AboveLimit(int depth, int32_t alpha, int32_t beta, uint32_t wins,
+                                              uint32_t empty, uint32_t fromMask,
+                                              uint32_t replyCells) {
         if constexpr (Ordered)
             return AboveLimitInTurn(depth, alpha, beta, wins, empty, fromMask, replyCells);
         else
             return AboveLimitAtOnce(depth, alpha, beta, wins, empty, fromMask, replyCells);
     }
 
-    int32_t AboveLimitInTurn(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
-                             uint32_t fromMask, uint32_t replyCells) {
+    [[gnu::always_inline]] int32_t AboveLimitInTurn(int depth, int32_t alpha, int32_t beta,
+                                                    uint32_t wins, uint32_t empty,
+                                                    uint32_t fromMask, uint32_t replyCells) {
         if ((replyCells & (empty | fromMask)) == 0) {
             // No reply can win: every move before the first winning cell scores 0, and the
             // first of them already cuts off when beta is 0 or less.
@@ -298,8 +315,9 @@ private:
     // - a move whose reply wins on the first cell it tries loses whatever the window (`lost`);
     // - after any other move the reply wins only where its beta, -alpha, lies above 0: the
     //   move loses while alpha is below 0, that is before the first move that scored 0.
-    int32_t AboveLimitAtOnce(int depth, int32_t alpha, int32_t beta, uint32_t wins, uint32_t empty,
-                             uint32_t fromMask, uint32_t replyCells) {
+    [[gnu::always_inline]] int32_t AboveLimitAtOnce(int depth, int32_t alpha, int32_t beta,
+                                                    uint32_t wins, uint32_t empty,
+                                                    uint32_t fromMask, uint32_t replyCells) {
         // The moves before the first winning cell: none when the first cell wins, which needs no
         // branch of its own, as the masks below are empty then and no move is counted.
         const uint32_t before = empty & ((wins & (0u - wins)) - 1);

@@ -12,17 +12,25 @@ namespace {
 // values are read and kept as nothing.
 struct Value {
     enum class Kind { Other, String, Array, Object };
+    struct Member; // an object's name and value; a vector may hold a type not yet complete
     Kind kind = Kind::Other;
     std::string text;
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> fields;
+    std::vector<Member> fields;
 
-    const Value* Field(const std::string& name) const {
-        for (const auto& [key, value] : fields)
-            if (key == name) return &value;
-        return nullptr;
-    }
+    const Value* Field(const std::string& name) const;
 };
+
+struct Value::Member {
+    std::string key;
+    Value value;
+};
+
+const Value* Value::Field(const std::string& name) const {
+    for (const auto& [key, value] : fields)
+        if (key == name) return &value;
+    return nullptr;
+}
 
 // Reads JSON text (RFC 8259) into a Value; the first fault ends the reading with its place.
 class Reader {
@@ -103,7 +111,7 @@ private:
             if (!Take(':')) return Fail("':' expected");
             Value field;
             if (!ReadValue(field, depth + 1)) return false;
-            value.fields.emplace_back(std::move(key), std::move(field));
+            value.fields.push_back({std::move(key), std::move(field)});
         } while (Take(','));
         return Take('}') || Fail("',' or '}' expected");
     }
