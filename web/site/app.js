@@ -93,6 +93,7 @@ const page = {
   expertSwitch: null,
   options: {},
   level: 13,
+  levelsAwaited: 0, // the levels typed into the box and not answered yet
 };
 
 const tr = (...args) => page.words.tr(...args);
@@ -199,7 +200,10 @@ function DrawEnabled() {
 function DrawOption(option) {
   if (option === 'Level') {
     const box = $('spnLevel');
-    if (LevelFromText(box.value) !== page.level || document.activeElement !== box) box.value = String(page.level);
+    // While the player types, the answer to an earlier digit leaves the box's text alone.
+    const typing = document.activeElement === box;
+    if (typing && page.levelsAwaited > 1) return;
+    if (LevelFromText(box.value) !== page.level || !typing) box.value = String(page.level);
     return;
   }
   const box = document.querySelector(`[data-option="${option}"]`);
@@ -647,9 +651,15 @@ function TypeIntoLevelBox(key) {
   box.value = levelBoxFresh ? key.key : box.value + key.key;
   levelBoxFresh = false;
   const level = LevelFromText(box.value);
-  if (level !== page.level) page.game.send(`level ${level}`);
+  if (level !== page.level) SendLevel(level);
 }
 let levelBoxFresh = false;
+
+// Sends a level typed into the box; the box counts the levels not answered yet.
+function SendLevel(level) {
+  ++page.levelsAwaited;
+  page.game.send(`level ${level}`).then(() => --page.levelsAwaited);
+}
 
 function OnKey(event) {
   if (event.defaultPrevented) return;
@@ -817,7 +827,7 @@ function Wire() {
   // left.
   levelBox.addEventListener('input', () => {
     const level = LevelFromText(levelBox.value);
-    if (level !== page.level) page.game.send(`level ${level}`);
+    if (level !== page.level) SendLevel(level);
   });
   levelBox.addEventListener('blur', () => {
     levelBox.value = String(page.level);

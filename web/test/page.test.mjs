@@ -173,9 +173,20 @@ describe('the page', { skip }, () => {
         const box = document.getElementById('spnLevel');
         box.focus();
         box.select();
+        // Every text that the page itself puts into the box, and the text it replaces: an
+        // answer to the first digit must not take back the second.
+        const own = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+        window.levelBoxTexts = [];
+        Object.defineProperty(box, 'value', {
+          get() { return own.get.call(this); },
+          set(text) { window.levelBoxTexts.push([own.get.call(this), text]); own.set.call(this, text); },
+        });
       }, way);
       await page.keyboard.type('16');
       const { state, shown } = await Check(pair);
+      const texts = await page.evaluate(() => window.levelBoxTexts);
+      assert.deepEqual(texts.filter(([before, after]) => before === '16' && after !== '16'), [],
+        `the box's texts after a ${way}: ${texts.map((pair) => pair.join(' -> ')).join(', ')}`);
       assert.equal(state.options.ExpertMode, true, `Expert Mode on by a ${way}`);
       assert.equal(await page.$eval('#spnLevel', (box) => box.value), '16', `the box after a ${way}`);
       assert.equal(state.level, 16, `the level after a ${way}`);
