@@ -302,12 +302,6 @@ function Hear(event) {
   }
 }
 
-// The events that are drawn as soon as the worker sends them, before their answer is whole:
-// the log's, which shows the computer's progress while it thinks.
-function LiveEvent(event) {
-  return event.e === 'log' || event.e === 'logCleared';
-}
-
 // Everything a front end needs to draw from scratch.
 function DrawState(state) {
   (state.cells ?? []).forEach((cell, index) => SetCell({ cell: index, ...cell }));
@@ -891,18 +885,15 @@ async function Main() {
 
   const game = new Game(new Worker('game-worker.js', { type: 'module' }));
   page.game = game;
-  // The log's lines are drawn as the computer writes them, the rest of an answer once it is
-  // whole; the lines drawn already are not drawn again.
-  game.onLine = (event) => {
-    if (LiveEvent(event)) Hear(event);
-  };
+  // An answer's events are drawn in order as the game writes them, as the window draws them:
+  // the player's coin while the computer thinks over its reply, and the log's progress lines
+  // meanwhile. The answer draws only what did not come so.
+  game.onLine = Hear;
   game.onAnswer = (events, heard, id) => {
     // The answer to Expert Mode's switch says what is enabled now.
     const asked = id === page.expertSwitch?.id;
     if (asked) page.expertSwitch = null;
-    events.forEach((event, index) => {
-      if (index >= heard || !LiveEvent(event)) Hear(event);
-    });
+    events.slice(heard).forEach(Hear);
     if (asked) DrawEnabled();
   };
   game.onBusy = (busy) => {

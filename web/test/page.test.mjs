@@ -401,7 +401,10 @@ describe('the page', { skip }, () => {
         const observer = new MutationObserver((records) => {
           const awaited = exchanged.findIndex((entry) => entry.answer === null);
           for (const record of records)
-            for (const node of record.addedNodes) window.shownLive.push({ line: node.textContent, awaited });
+            for (const node of record.addedNodes) {
+              const board = [...document.querySelectorAll('#board [data-cell]')].map((cell) => cell.getAttribute('aria-label'));
+              window.shownLive.push({ line: node.textContent, awaited, board });
+            }
         });
         observer.observe(document.getElementById('mmoLog'), { childList: true });
         let count = 0;
@@ -431,14 +434,24 @@ describe('the page', { skip }, () => {
       const exchanged = await page.evaluate(() => window.morvanel.exchanged);
       const progress = /^\d+\/\d+$/;
       let thought = 0;
+      let placed = 0;
       for (let at = from; at < exchanged.length; ++at) {
         const native = pair.answers[at].map((line) => JSON.parse(line))
           .filter((event) => event.e === 'log' && progress.test(event.line)).map((event) => event.line);
         const live = shownLive.filter((shown) => shown.awaited === at && progress.test(shown.line)).map((shown) => shown.line);
         assert.deepStrictEqual(live, native, `the progress shown while "${exchanged[at].line}" was thought over`);
+        // The coins that the answer placed before the computer began to think were on the
+        // board by its first progress line: the player's move is shown at once.
+        const events = pair.answers[at].map((line) => JSON.parse(line));
+        const thinking = events.findIndex((event) => event.e === 'log' && progress.test(event.line));
+        const first = shownLive.find((shown) => shown.awaited === at && progress.test(shown.line));
+        for (const event of events.slice(0, Math.max(thinking, 0)))
+          if (event.e === 'cell' && event.coin && ++placed)
+            assert.match(first.board[event.cell], new RegExp(`coin ${event.coin}\\b`), `cell ${event.cell} while "${exchanged[at].line}" was thought over`);
         if (native.length > 0) thought += 1;
       }
       assert.ok(thought >= 2, `${thought} lines showed their progress`);
+      assert.ok(placed >= 1, 'the player\'s coin was placed before the computer thought');
       assert.equal(shownLive.filter((shown) => progress.test(shown.line)).length,
         pair.answers.slice(from).flat().filter((line) => progress.test(JSON.parse(line).line ?? '')).length,
         'every progress line shown once');
