@@ -1,10 +1,13 @@
 // What the page's tests share: the built site served on loopback, Debian's Chromium driven by
-// playwright-core, and the native session driver, which answers the same lines as the page's
-// module so that what the page shows is held against the native session in the same run.
+// playwright-core or Debian's Firefox ESR driven by puppeteer-core over WebDriver BiDi, and the
+// native session driver, which answers the same lines as the page's module so that what the page
+// shows is held against the native session in the same run. Past the opening of a page, the
+// helpers use only what both drivers' pages offer alike (evaluate, $, click, keyboard).
 
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,6 +19,7 @@ export const Site = resolve(process.env.MORVANEL_SITE ?? join(root, 'build-web/s
 export const Driver = resolve(process.env.MORVANEL_DRIVER ?? join(root, 'build/morvanel-session-driver'));
 export const Cli = resolve(process.env.MORVANEL_CLI ?? join(root, 'build/morvanel-cli'));
 export const Browser = process.env.MORVANEL_CHROMIUM ?? '/usr/bin/chromium';
+export const Firefox = process.env.MORVANEL_FIREFOX ?? '/usr/bin/firefox-esr';
 
 // The site on a free loopback port, with or without the cross-origin isolation headers.
 export async function StartSite({ isolation = true } = {}) {
@@ -28,22 +32,54 @@ export async function StartBrowser() {
   return chromium.launch({ executablePath: Browser, headless: true, args: ['--disable-gpu'] });
 }
 
-// A page of the site in a fresh context: its language, its screen, the game's seed. It is ready
-// when the game has answered its first lines.
-export async function OpenPage(browser, url, { locale = 'en-US', viewport = { width: 1280, height: 800 },
-  seed = 7, permissions = [], ...contextOptions } = {}) {
-  const context = await browser.newContext({ locale, viewport, serviceWorkers: 'allow', ...contextOptions });
-  if (permissions.length) await context.grantPermissions(permissions, { origin: url });
-  const page = await context.newPage();
+// Firefox, headless, with a profile of its own that puppeteer-core makes; English is asked for
+// whatever the machine's language, as the Chromium contexts ask for theirs.
+export async function StartFirefox() {
+  const { default: puppeteer } = await import('puppeteer-core');
+  return puppeteer.launch({
+    browser: 'firefox', executablePath: Firefox, headless: true,
+    extraPrefsFirefox: { 'intl.accept_languages': 'en-US, en', 'intl.locale.requested': 'en-US' },
+  });
+}
+
+// Notes the page's errors and what its console says as errors.
+function CollectErrors(page) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
+  return errors;
+}
+
+// Opens the game at `url` with its seed; the page is ready when the game has answered its first
+// lines. `waitReady` waits for a condition in the page, as the page's driver words it.
+async function Start(page, url, seed, errors, waitReady) {
   await page.goto(`${url}?seed=${seed}`);
-  await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.body.dataset.failed, null, { timeout: 20000 });
+  await waitReady(() => document.body.dataset.ready === 'true' || document.body.dataset.failed);
   const failed = await page.evaluate(() => document.body.dataset.failed);
   if (failed) throw new Error(`the page failed: ${failed} ${errors.join(' ')}`);
+}
+
+// A page of the site in a fresh context: its language, its screen, the game's seed.
+export async function OpenPage(browser, url, { locale = 'en-US', viewport = { width: 1280, height: 800 },
+  seed = 7, permissions = [], ...contextOptions } = {}) {
+  const context = await browser.newContext({ locale, viewport, serviceWorkers: 'allow', ...contextOptions });
+  if (permissions.length) await context.grantPermissions(permissions, { origin: url });
+  const page = await context.newPage();
+  const errors = CollectErrors(page);
+  await Start(page, url, seed, errors, (ready) => page.waitForFunction(ready, null, { timeout: 20000 }));
+  return { page, context, errors };
+}
+
+// The same in Firefox: a page in a context of its own, in the language that Firefox was started
+// with.
+export async function OpenFirefoxPage(browser, url, { viewport = { width: 1280, height: 800 }, seed = 7 } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const errors = CollectErrors(page);
+  await Start(page, url, seed, errors, (ready) => page.waitForFunction(ready, { timeout: 20000 }));
   return { page, context, errors };
 }
 
@@ -131,6 +167,35 @@ export async function Replay(assert, page, native, from = 0, answers = []) {
   return exchanged.length + from;
 }
 
+// The site's catalogue of words in `language`, which the native session is given too.
+export const Catalogue = (language) => readFileSync(join(Site, 'lang', `${language}.json`), 'utf8');
+
+// Checks a page's answers so far against its native session (a pair from OpenPage or
+// OpenFirefoxPage with `native`, `replayed` and `answers`), then what the page shows.
+export async function Check(pair) {
+  await Idle(pair.page);
+  pair.replayed = await Replay(assert, pair.page, pair.native, pair.replayed, pair.answers);
+  return AssertShowsState(assert, pair.page, pair.native);
+}
+
+export async function Close(pair) {
+  assert.deepStrictEqual(pair.errors, [], 'no error on the page');
+  await pair.native.close();
+  await pair.context.close();
+}
+
+// The announcements the native session made for the page's lines.
+export async function Said(page) {
+  const exchanged = await page.evaluate(() => window.morvanel.exchanged);
+  const said = [];
+  for (const { answer } of exchanged)
+    for (const line of answer) {
+      const event = JSON.parse(line.startsWith('{') ? line : '{}');
+      if (event.e === 'say') said.push(event.text);
+    }
+  return said;
+}
+
 // What a cell shows, as the window writes it, from the session's snapshot of the cell.
 export function Caption(cell) {
   if (cell.coin) return String(cell.coin);
@@ -212,7 +277,8 @@ export async function RunCli(args) {
   return out;
 }
 
-export function Available() {
-  const missing = [Site, Driver, Browser].filter((path) => !existsSync(path));
+// What a suite needs that is not there: the site, the driver and its browser.
+export function Available(browser = Browser) {
+  const missing = [Site, Driver, browser].filter((path) => !existsSync(path));
   return missing;
 }

@@ -6,10 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import {
-  AssertAccessible, AssertShowsState, Available, Idle, NativeSession, OpenPage, Replay,
-  RunCli, Shown, Site, StartBrowser, StartSite,
+  AssertAccessible, Available, Catalogue, Check, Close, Idle, NativeSession, OpenPage, RunCli, Said,
+  Shown, StartBrowser, StartSite,
 } from './harness.mjs';
 import { ReadTs } from '../tools/catalogue.mjs';
 
@@ -34,38 +33,11 @@ after(async () => {
   await plain?.close();
 });
 
-const Catalogue = (language) => readFileSync(join(Site, 'lang', `${language}.json`), 'utf8');
-
 // A page and the native session with the same seed and words.
 async function Pair({ language = 'en', seed = 7, site = isolated, ...options } = {}) {
   const opened = await OpenPage(browser, site.url, { locale: language, seed, ...options });
   const native = new NativeSession(seed, Catalogue(language));
   return { ...opened, native, replayed: 0, answers: [] };
-}
-
-// Checks the page's answers so far against the native session, then what it shows.
-async function Check(pair) {
-  await Idle(pair.page);
-  pair.replayed = await Replay(assert, pair.page, pair.native, pair.replayed, pair.answers);
-  return AssertShowsState(assert, pair.page, pair.native);
-}
-
-async function Close(pair) {
-  assert.deepStrictEqual(pair.errors, [], 'no error on the page');
-  await pair.native.close();
-  await pair.context.close();
-}
-
-// The announcements the native session made for the page's lines, last four.
-async function Said(page) {
-  const exchanged = await page.evaluate(() => window.morvanel.exchanged);
-  const said = [];
-  for (const { answer } of exchanged)
-    for (const line of answer) {
-      const event = JSON.parse(line.startsWith('{') ? line : '{}');
-      if (event.e === 'say') said.push(event.text);
-    }
-  return said;
 }
 
 const Cell = (cell) => `#board [data-cell="${cell}"]`;
