@@ -56,7 +56,14 @@ function CollectErrors(page) {
 // lines. `waitReady` waits for a condition in the page, as the page's driver words it.
 async function Start(page, url, seed, errors, waitReady) {
   await page.goto(`${url}?seed=${seed}`);
-  await waitReady(() => document.body.dataset.ready === 'true' || document.body.dataset.failed);
+  try {
+    await waitReady(() => document.body.dataset.ready === 'true' || document.body.dataset.failed);
+  } catch (error) {
+    // What the page had come to, for the one who reads the failure.
+    const where = await page.evaluate(() => JSON.stringify({ ...document.body.dataset,
+      isolated: self.crossOriginIsolated, started: Boolean(window.morvanel) })).catch(String);
+    throw new Error(`${error.message}; the page: ${where}; its errors: ${errors.join(' ') || 'none'}`);
+  }
   const failed = await page.evaluate(() => document.body.dataset.failed);
   if (failed) throw new Error(`the page failed: ${failed} ${errors.join(' ')}`);
 }
@@ -79,7 +86,8 @@ export async function OpenFirefoxPage(browser, url, { viewport = { width: 1280, 
   const page = await context.newPage();
   await page.setViewport(viewport);
   const errors = CollectErrors(page);
-  await Start(page, url, seed, errors, (ready) => page.waitForFunction(ready, { timeout: 20000 }));
+  // Firefox starts a page's first workers slowly while the machine is busy.
+  await Start(page, url, seed, errors, (ready) => page.waitForFunction(ready, { timeout: 60000 }));
   return { page, context, errors };
 }
 
