@@ -887,9 +887,17 @@ async function Main() {
   page.game = game;
   // An answer's events are drawn in order as the game writes them, as the window draws them:
   // the player's coin while the computer thinks over its reply, and the log's progress lines
-  // meanwhile. The answer draws only what did not come so.
-  game.onLine = Hear;
+  // meanwhile. Those that come between two frames are drawn together in the next, so that the
+  // drawing leaves the processors to the computer's search; the answer draws what is still
+  // waiting and what did not come so.
+  const coming = [];
+  const DrawComing = () => coming.splice(0).forEach(Hear);
+  game.onLine = (event) => {
+    if (coming.length === 0) requestAnimationFrame(DrawComing);
+    coming.push(event);
+  };
   game.onAnswer = (events, heard, id) => {
+    DrawComing();
     // The answer to Expert Mode's switch says what is enabled now.
     const asked = id === page.expertSwitch?.id;
     if (asked) page.expertSwitch = null;

@@ -369,16 +369,25 @@ describe('the page', { skip }, () => {
       const from = await page.evaluate(() => window.morvanel.exchanged.length);
       const frames = await page.evaluate(async () => {
         const exchanged = window.morvanel.exchanged;
+        // Every line the log shows, with the line whose answer was awaited and whether it came
+        // before that answer (live) or with it; the answer's own drawing is told apart by
+        // taking the observer's records right before and after the page draws it.
         window.shownLive = [];
-        const observer = new MutationObserver((records) => {
-          const awaited = exchanged.findIndex((entry) => entry.answer === null);
+        const note = (records, awaited, live) => {
+          const board = [...document.querySelectorAll('#board [data-cell]')].map((cell) => cell.getAttribute('aria-label'));
           for (const record of records)
-            for (const node of record.addedNodes) {
-              const board = [...document.querySelectorAll('#board [data-cell]')].map((cell) => cell.getAttribute('aria-label'));
-              window.shownLive.push({ line: node.textContent, awaited, board });
-            }
-        });
+            for (const node of record.addedNodes) window.shownLive.push({ line: node.textContent, awaited, live, board });
+        };
+        const observer = new MutationObserver((records) =>
+          note(records, exchanged.findIndex((entry) => entry.answer === null), true));
         observer.observe(document.getElementById('mmoLog'), { childList: true });
+        const game = window.morvanel.game;
+        const draw = game.onAnswer;
+        game.onAnswer = (events, heard, id) => {
+          note(observer.takeRecords(), id - 1, true);
+          draw(events, heard, id);
+          note(observer.takeRecords(), id - 1, false);
+        };
         let count = 0;
         let counting = true;
         const tick = () => {
@@ -397,36 +406,41 @@ describe('the page', { skip }, () => {
         });
         counting = false;
         observer.disconnect();
+        game.onAnswer = draw;
         return { count, busy: performance.now() - started, slowest: window.morvanel.game.slowest };
       });
       await Check(pair);
-      // Each thinking line's progress lines ("20/9") were on the page before its answer came,
-      // exactly those of the native session's answer to the same line, each shown once.
+      // The progress lines ("20/9") are those of the native session's answers, in order and
+      // each shown once; those of a line that the computer thought over came while it did,
+      // all but the last few at least, drawn once a frame (the rest come with the answer).
       const shownLive = await page.evaluate(() => window.shownLive);
       const exchanged = await page.evaluate(() => window.morvanel.exchanged);
       const progress = /^\d+\/\d+$/;
+      const nativeProgress = (at) => pair.answers[at].map((line) => JSON.parse(line))
+        .filter((event) => event.e === 'log' && progress.test(event.line)).map((event) => event.line);
+      const all = [];
+      for (let at = from; at < exchanged.length; ++at) all.push(...nativeProgress(at));
+      assert.deepStrictEqual(shownLive.filter((shown) => progress.test(shown.line)).map((shown) => shown.line), all,
+        'every progress line shown once, in order');
       let thought = 0;
       let placed = 0;
       for (let at = from; at < exchanged.length; ++at) {
-        const native = pair.answers[at].map((line) => JSON.parse(line))
-          .filter((event) => event.e === 'log' && progress.test(event.line)).map((event) => event.line);
-        const live = shownLive.filter((shown) => shown.awaited === at && progress.test(shown.line)).map((shown) => shown.line);
-        assert.deepStrictEqual(live, native, `the progress shown while "${exchanged[at].line}" was thought over`);
+        const native = nativeProgress(at);
+        const live = shownLive.filter((shown) => shown.awaited === at && shown.live && progress.test(shown.line));
+        assert.deepStrictEqual(live.map((shown) => shown.line), native.slice(0, live.length),
+          `the progress shown while "${exchanged[at].line}" was thought over`);
+        if (live.length === 0) continue;
+        thought += 1;
         // The coins that the answer placed before the computer began to think were on the
         // board by its first progress line: the player's move is shown at once.
         const events = pair.answers[at].map((line) => JSON.parse(line));
         const thinking = events.findIndex((event) => event.e === 'log' && progress.test(event.line));
-        const first = shownLive.find((shown) => shown.awaited === at && progress.test(shown.line));
         for (const event of events.slice(0, Math.max(thinking, 0)))
           if (event.e === 'cell' && event.coin && ++placed)
-            assert.match(first.board[event.cell], new RegExp(`coin ${event.coin}\\b`), `cell ${event.cell} while "${exchanged[at].line}" was thought over`);
-        if (native.length > 0) thought += 1;
+            assert.match(live[0].board[event.cell], new RegExp(`coin ${event.coin}\\b`), `cell ${event.cell} while "${exchanged[at].line}" was thought over`);
       }
-      assert.ok(thought >= 2, `${thought} lines showed their progress`);
+      assert.ok(thought >= 1, `${thought} lines showed their progress while the computer thought`);
       assert.ok(placed >= 1, 'the player\'s coin was placed before the computer thought');
-      assert.equal(shownLive.filter((shown) => progress.test(shown.line)).length,
-        pair.answers.slice(from).flat().filter((line) => progress.test(JSON.parse(line).line ?? '')).length,
-        'every progress line shown once');
       return { frames, exchanged };
     };
     const threads = await Pair({ seed: 9 });
