@@ -11,6 +11,7 @@
 #include "session/protocol.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -18,10 +19,30 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace morvanel;
 
 namespace {
+
+// Writes all of text to standard output. Under node, standard output may be a pipe in
+// non-blocking mode, which refuses a write while the reader is behind: the write is tried again.
+bool WriteAll(const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (!(n < 0 && errno == EINTR)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 int Usage() {
     std::fputs("usage: morvanel-session-driver [--seed N] [--catalogue FILE] [SCRIPT]\n", stderr);
@@ -78,7 +99,8 @@ int main(int argc, char** argv) {
 
     auto protocol = std::make_unique<SessionProtocol>(words, seed);
     std::string line, out;
-    while (std::getline(in, line)) {
+    bool failed = false;
+    while (!failed && std::getline(in, line)) {
         if (line.rfind("#seed ", 0) == 0 && Seed(line.substr(6), seed)) {
             protocol.reset();
             protocol = std::make_unique<SessionProtocol>(words, seed);
@@ -87,9 +109,9 @@ int main(int argc, char** argv) {
         out.clear();
         for (const std::string& answer : protocol->Run(line))
             out += answer + '\n';
-        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) break;
+        failed = !WriteAll(out);
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (failed) {
         std::fprintf(stderr, "morvanel-session-driver: writing the answers failed\n");
         return 1;
     }
