@@ -86,8 +86,17 @@ export async function OpenFirefoxPage(browser, url, { viewport = { width: 1280, 
   const page = await context.newPage();
   await page.setViewport(viewport);
   const errors = CollectErrors(page);
-  // Firefox starts a page's first workers slowly while the machine is busy.
-  await Start(page, url, seed, errors, (ready) => page.waitForFunction(ready, { timeout: 60000 }));
+  // Twice in clean clones on a busy machine (never in a dozen runs after), Firefox did not
+  // start the threads build's game in its first page: no error, the worker never answered. The
+  // page is then opened once more, and the run says so.
+  const wait = (ready) => page.waitForFunction(ready, { timeout: 30000 });
+  try {
+    await Start(page, url, seed, errors, wait);
+  } catch (error) {
+    if (!/"started":false/.test(error.message)) throw error;
+    console.log(`# Firefox: the game did not start (${error.message}); the page is opened again`);
+    await Start(page, url, seed, errors, wait);
+  }
   return { page, context, errors };
 }
 
