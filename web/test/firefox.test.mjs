@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  Available, Catalogue, Check, Close, Firefox, NativeSession, OpenFirefoxPage, Said, Shown,
-  StartFirefox, StartSite,
+  AssertHintsShown, Available, Catalogue, CellNames, Check, Close, Firefox, NativeSession,
+  OpenFirefoxPage, Said, Shown, StartFirefox, StartSite,
 } from './harness.mjs';
 
 const missing = Available(Firefox);
@@ -44,7 +44,7 @@ async function Act(pair, action) {
   return Check(pair);
 }
 
-const Names = ['a3', 'a2', 'a1', 'b3', 'b2', 'b1', 'c3', 'c2', 'c1'];
+const Names = CellNames;
 
 describe('the page in Firefox', { skip }, () => {
   for (const { site, build } of [{ site: 'isolated', build: 'threads' }, { site: 'plain', build: 'one-thread' }]) {
@@ -81,13 +81,7 @@ describe('the page in Firefox', { skip }, () => {
       await Act(pair, () => page.click('#chkExpert'));
       await Act(pair, () => page.click(Cell(4)));
       const hinted = await Act(pair, () => page.keyboard.press('h'));
-      assert.ok(hinted.state.cells.some((cell) => cell.mark === 'hint'));
-      hinted.state.cells.forEach((cell, index) => {
-        if (cell.mark !== 'hint') return;
-        const word = cell.score > 0 ? 'wins' : cell.score < 0 ? 'loses' : 'undecided';
-        assert.equal(hinted.shown.cells[index].name, `${Names[index]}, empty, ${word}`);
-        if (cell.score !== 0) assert.match(hinted.shown.cells[index].look, cell.side > 0 ? /\bblue\b/ : /\bred\b/);
-      });
+      AssertHintsShown(assert, hinted);
       // Eval over the hints takes the marks away; Eval again writes each empty cell's score.
       const cleared = await Act(pair, () => page.click('#btnEval'));
       assert.ok(cleared.state.cells.every((cell) => !cell.mark), 'Eval took the hints away');

@@ -248,6 +248,20 @@ export async function Shown(page) {
 }
 
 // Holds what the page shows against the native session's snapshot.
+// The cells' names, by cell.
+export const CellNames = ['a3', 'a2', 'a1', 'b3', 'b2', 'b1', 'c3', 'c2', 'c1'];
+
+// Each hinted cell is named by its verdict and drawn in the colour of the side it favours.
+export function AssertHintsShown(assert, { state, shown }) {
+  assert.ok(state.cells.some((cell) => cell.mark === 'hint'));
+  state.cells.forEach((cell, index) => {
+    if (cell.mark !== 'hint') return;
+    const word = cell.score > 0 ? 'wins' : cell.score < 0 ? 'loses' : 'undecided';
+    assert.equal(shown.cells[index].name, `${CellNames[index]}, empty, ${word}`);
+    if (cell.score !== 0) assert.match(shown.cells[index].look, cell.side > 0 ? /\bblue\b/ : /\bred\b/);
+  });
+}
+
 export async function AssertShowsState(assert, page, native) {
   const state = await native.state();
   const shown = await Shown(page);

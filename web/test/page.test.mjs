@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import {
-  AssertAccessible, Available, Catalogue, Check, Close, Idle, NativeSession, OpenPage, RunCli, Said,
-  Shown, StartBrowser, StartSite,
+  AssertAccessible, AssertHintsShown, Available, Catalogue, CellNames, Check, Close, Idle,
+  NativeSession, OpenPage, RunCli, Said, Shown, StartBrowser, StartSite,
 } from './harness.mjs';
 import { ReadTs } from '../tools/catalogue.mjs';
 
@@ -41,7 +41,7 @@ async function Pair({ language = 'en', seed = 7, site = isolated, ...options } =
 }
 
 const Cell = (cell) => `#board [data-cell="${cell}"]`;
-const Names = ['a3', 'a2', 'a1', 'b3', 'b2', 'b1', 'c3', 'c2', 'c1'];
+const Names = CellNames;
 
 describe('the page', { skip }, () => {
   test('a game against the computer by clicks and by keys, with its names and announcements', async () => {
@@ -84,13 +84,7 @@ describe('the page', { skip }, () => {
     await page.click(Cell(4));
     await page.keyboard.press('h');
     const hinted = await Check(pair);
-    assert.ok(hinted.state.cells.some((cell) => cell.mark === 'hint'));
-    hinted.state.cells.forEach((cell, index) => {
-      if (cell.mark !== 'hint') return;
-      const word = cell.score > 0 ? 'wins' : cell.score < 0 ? 'loses' : 'undecided';
-      assert.equal(hinted.shown.cells[index].name, `${Names[index]}, empty, ${word}`);
-      if (cell.score !== 0) assert.match(hinted.shown.cells[index].look, cell.side > 0 ? /\bblue\b/ : /\bred\b/);
-    });
+    AssertHintsShown(assert, hinted);
     await AssertAccessible(assert, page, 'hints');
     await page.click('#btnEval');
     await Check(pair);
