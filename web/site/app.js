@@ -8,12 +8,17 @@ import { CellOfKeypadDigit, KeypadDigitOfCell, KeysText, Matches, ParseKeys } fr
 
 const $ = (id) => document.getElementById(id);
 
+// How long the game's worker may take to start before it is started anew, in milliseconds: the
+// page is ready in a fraction of a second.
+const StartPatience = 8000;
+
 // ---- The game in its worker ------------------------------------------------------------------
 
 // The lines sent and the answers awaited, in order.
 class Game {
-  constructor(worker) {
-    this.worker = worker;
+  constructor(makeWorker) {
+    this.makeWorker = makeWorker;
+    this.worker = null;
     this.nextId = 1;
     this.awaited = new Map();
     this.slowest = 0;
@@ -24,14 +29,25 @@ class Game {
     // The lines of the answer under way that came as the command wrote them, by line id.
     this.heard = new Map();
     this.onLine = () => {};
-    worker.onmessage = (message) => this.hear(message.data);
   }
 
-  start(catalogue, seed, threads) {
-    return new Promise((resolve, reject) => {
-      this.started = { resolve, reject };
-      this.worker.postMessage({ type: 'start', catalogue, seed, threads });
-    });
+  // Starts the game in a worker of its own. A worker that has not said it is ready within
+  // `patience` milliseconds is ended and the game started once more in a new one: now and then
+  // a browser under load never starts the first one's module, and says nothing of it.
+  async start(catalogue, seed, threads, patience) {
+    for (let attempt = 1; ; ++attempt) {
+      this.worker?.terminate();
+      this.worker = this.makeWorker();
+      this.worker.onmessage = (message) => this.hear(message.data);
+      const started = new Promise((resolve, reject) => {
+        this.started = { resolve, reject };
+        this.worker.postMessage({ type: 'start', catalogue, seed, threads });
+      });
+      if (attempt > 1) return started;
+      const ready = await Promise.race([started, new Promise((done) => setTimeout(done, patience))]);
+      if (ready) return ready;
+      console.warn(`morvanel: the game's worker did not start within ${patience} ms; it starts again`);
+    }
   }
 
   // Sends a line; the promise has its answer's events. Lines wait in the worker while the
@@ -883,7 +899,7 @@ async function Main() {
   const catalogueText = await (await fetch(`lang/${language}.json`)).text();
   page.words = new Words(JSON.parse(catalogueText));
 
-  const game = new Game(new Worker('game-worker.js', { type: 'module' }));
+  const game = new Game(() => new Worker('game-worker.js', { type: 'module' }));
   page.game = game;
   // An answer's events are drawn in order as the game writes them, as the window draws them:
   // the player's coin while the computer thinks over its reply, and the log's progress lines
@@ -909,7 +925,7 @@ async function Main() {
     if (!busy) ReplayKeys();
   };
   const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
-  const ready = await game.start(catalogueText, Seed(), threads);
+  const ready = await game.start(catalogueText, Seed(), threads, StartPatience);
   window.morvanel = { build: ready.build, game, exchanged: game.exchanged, guarded: [] };
 
   const [table] = await game.send('commands');

@@ -86,17 +86,9 @@ export async function OpenFirefoxPage(browser, url, { viewport = { width: 1280, 
   const page = await context.newPage();
   await page.setViewport(viewport);
   const errors = CollectErrors(page);
-  // Twice in clean clones on a busy machine (never in a dozen runs after), Firefox did not
-  // start the threads build's game in its first page: no error, the worker never answered. The
-  // page is then opened once more, and the run says so.
-  const wait = (ready) => page.waitForFunction(ready, { timeout: 30000 });
-  try {
-    await Start(page, url, seed, errors, wait);
-  } catch (error) {
-    if (!/"started":false/.test(error.message)) throw error;
-    console.log(`# Firefox: the game did not start (${error.message}); the page is opened again`);
-    await Start(page, url, seed, errors, wait);
-  }
+  // Firefox under load now and then leaves the first worker's game unstarted; the page starts
+  // it anew after some seconds.
+  await Start(page, url, seed, errors, (ready) => page.waitForFunction(ready, { timeout: 40000 }));
   return { page, context, errors };
 }
 

@@ -127,6 +127,34 @@ describe('the page', { skip }, () => {
     await Close(pair);
   });
 
+  test('a game worker that never starts is ended and the game started in a new one', async () => {
+    // The first worker gets a script that never answers, as a browser under load now and then
+    // leaves the first worker's module unstarted; the page starts the game anew and plays.
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    let served = 0;
+    await context.route('**/game-worker.js', (route) => (served++ === 0
+      ? route.fulfill({ contentType: 'text/javascript', body: '// never answers\n' })
+      : route.continue()));
+    const page = await context.newPage();
+    const errors = [];
+    const warnings = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    await page.goto(`${isolated.url}?seed=3`);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', null, { timeout: 30000 });
+    assert.equal(served, 2, 'a second worker was started');
+    assert.match(warnings.join('\n'), /did not start within \d+ ms/);
+    assert.equal(await page.evaluate(() => window.morvanel.build), 'threads');
+    const pair = { page, context, errors, native: new NativeSession(3, Catalogue('en')), replayed: 0, answers: [] };
+    await page.click(Cell(4));
+    const { state } = await Check(pair);
+    assert.ok(state.cells.filter((cell) => cell.coin).length >= 2, 'the computer answered the move');
+    await Close(pair);
+  });
+
   test('a level typed into the box at once after Expert Mode is switched on, by a click or by its key', async () => {
     for (const way of ['click', 'key']) {
       const pair = await Pair({ seed: 4 });
