@@ -9,8 +9,11 @@ import { CellOfKeypadDigit, KeypadDigitOfCell, KeysText, Matches, ParseKeys } fr
 const $ = (id) => document.getElementById(id);
 
 // How long the game's worker may take to start before it is started anew, in milliseconds: the
-// page is ready in a fraction of a second.
-const StartPatience = 8000;
+// page is ready in a fraction of a second. The address may give another (?patience=N).
+function StartPatience() {
+  const given = new URLSearchParams(location.search).get('patience');
+  return given !== null && /^[0-9]+$/.test(given) ? Number(given) : 8000;
+}
 
 // ---- The game in its worker ------------------------------------------------------------------
 
@@ -925,7 +928,7 @@ async function Main() {
     if (!busy) ReplayKeys();
   };
   const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
-  const ready = await game.start(catalogueText, Seed(), threads, StartPatience);
+  const ready = await game.start(catalogueText, Seed(), threads, StartPatience());
   window.morvanel = { build: ready.build, game, exchanged: game.exchanged, guarded: [] };
 
   const [table] = await game.send('commands');

@@ -143,10 +143,10 @@ describe('the page', { skip }, () => {
       if (message.type() === 'error') errors.push(message.text());
       if (message.type() === 'warning') warnings.push(message.text());
     });
-    await page.goto(`${isolated.url}?seed=3`);
+    await page.goto(`${isolated.url}?seed=3&patience=1000`);
     await page.waitForFunction(() => document.body.dataset.ready === 'true', null, { timeout: 30000 });
     assert.equal(served, 2, 'a second worker was started');
-    assert.match(warnings.join('\n'), /did not start within \d+ ms/);
+    assert.match(warnings.join('\n'), /did not start within 1000 ms/);
     assert.equal(await page.evaluate(() => window.morvanel.build), 'threads');
     const pair = { page, context, errors, native: new NativeSession(3, Catalogue('en')), replayed: 0, answers: [] };
     await page.click(Cell(4));
