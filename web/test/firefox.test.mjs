@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  AssertHintsShown, Available, Catalogue, CellNames, Check, Close, Firefox, NativeSession,
-  OpenFirefoxPage, Said, Shown, StartFirefox, StartSite,
+  AssertCellNames, AssertHintsShown, Available, Catalogue, Cell, Check, Close, Firefox,
+  NativeSession, OpenFirefoxPage, Said, Shown, StartFirefox, StartSite,
 } from './harness.mjs';
 
 const missing = Available(Firefox);
@@ -31,7 +31,6 @@ after(async () => {
   await sites.plain?.close();
 });
 
-const Cell = (cell) => `#board [data-cell="${cell}"]`;
 
 // Does what a player does (a click, a key) and checks the answers and the page once the page
 // has sent the line that it makes: Firefox hands the page an input event after the driver's
@@ -44,7 +43,6 @@ async function Act(pair, action) {
   return Check(pair);
 }
 
-const Names = CellNames;
 
 describe('the page in Firefox', { skip }, () => {
   for (const { site, build } of [{ site: 'isolated', build: 'threads' }, { site: 'plain', build: 'one-thread' }]) {
@@ -62,11 +60,7 @@ describe('the page in Firefox', { skip }, () => {
       for (const key of ['7', '3', '9', '1', '6'])
         ({ state, shown } = await Act(pair, () => page.keyboard.press(key)));
       assert.ok(state.cells.filter((cell) => cell.coin).length >= 4, 'the computer moved too');
-      state.cells.forEach((cell, index) => {
-        const side = cell.coin % 2 ? 'Blue' : 'Red';
-        const expected = cell.coin ? `${Names[index]}, ${side} coin ${cell.coin}${cell.next ? ', moves next' : ''}` : `${Names[index]}, empty`;
-        assert.equal(shown.cells[index].name, expected);
-      });
+      AssertCellNames(assert, { state, shown });
       // The live region says what the native session's narrator said, sentence by sentence,
       // the board in words (W) last.
       await Act(pair, () => page.keyboard.press('w'));

@@ -243,6 +243,18 @@ export async function Shown(page) {
 // The cells' names, by cell.
 export const CellNames = ['a3', 'a2', 'a1', 'b3', 'b2', 'b1', 'c3', 'c2', 'c1'];
 
+// A cell's button on the page.
+export const Cell = (cell) => `#board [data-cell="${cell}"]`;
+
+// Each cell is named as the window names it: its place, its coin and whether that moves next.
+export function AssertCellNames(assert, { state, shown }) {
+  state.cells.forEach((cell, index) => {
+    const side = cell.coin % 2 ? 'Blue' : 'Red';
+    const expected = cell.coin ? `${CellNames[index]}, ${side} coin ${cell.coin}${cell.next ? ', moves next' : ''}` : `${CellNames[index]}, empty`;
+    assert.equal(shown.cells[index].name, expected);
+  });
+}
+
 // Each hinted cell is named by its verdict and drawn in the colour of the side it favours.
 export function AssertHintsShown(assert, { state, shown }) {
   assert.ok(state.cells.some((cell) => cell.mark === 'hint'));

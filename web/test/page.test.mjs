@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import {
-  AssertAccessible, AssertHintsShown, Available, Catalogue, CellNames, Check, Close, Idle,
-  NativeSession, OpenPage, RunCli, Said, Shown, StartBrowser, StartSite,
+  AssertAccessible, AssertCellNames, AssertHintsShown, Available, Catalogue, Cell, CellNames,
+  Check, Close, Idle, NativeSession, OpenPage, RunCli, Said, Shown, StartBrowser, StartSite,
 } from './harness.mjs';
 import { ReadTs } from '../tools/catalogue.mjs';
 
@@ -40,8 +40,6 @@ async function Pair({ language = 'en', seed = 7, site = isolated, ...options } =
   return { ...opened, native, replayed: 0, answers: [] };
 }
 
-const Cell = (cell) => `#board [data-cell="${cell}"]`;
-const Names = CellNames;
 
 describe('the page', { skip }, () => {
   test('a game against the computer by clicks and by keys, with its names and announcements', async () => {
@@ -59,11 +57,7 @@ describe('the page', { skip }, () => {
       await Check(pair);
     }
     const { state, shown } = await Check(pair);
-    state.cells.forEach((cell, index) => {
-      const side = cell.coin % 2 ? 'Blue' : 'Red';
-      const expected = cell.coin ? `${Names[index]}, ${side} coin ${cell.coin}${cell.next ? ', moves next' : ''}` : `${Names[index]}, empty`;
-      assert.equal(shown.cells[index].name, expected);
-    });
+    AssertCellNames(assert, { state, shown });
     // The live region says what the session's narrator said, sentence by sentence.
     assert.deepStrictEqual(shown.announcements, (await Said(page)).slice(-4));
     assert.ok(shown.announcements.length > 0);
@@ -217,7 +211,7 @@ describe('the page', { skip }, () => {
       const { plies, cells } = await fastest();
       const winning = cells.filter((cell) => cell.verdict === `win ${plies}`);
       assert.equal(winning.length, 1, 'one cell wins fastest');
-      await page.click(Cell(Names.indexOf(winning[0].name)));
+      await page.click(Cell(CellNames.indexOf(winning[0].name)));
       const { state } = await Check(pair);
       if (state.puzzle === null) break;
     }
@@ -228,7 +222,7 @@ describe('the page', { skip }, () => {
     await Check(pair);
     const { plies, cells } = await fastest();
     const slower = cells.find((cell) => cell.verdict !== 'occupied' && cell.verdict !== `win ${plies}`);
-    await page.click(Cell(Names.indexOf(slower.name)));
+    await page.click(Cell(CellNames.indexOf(slower.name)));
     const failed = await Check(pair);
     assert.ok(failed.state.log.some((line) => line.startsWith('Puzzle failed: ')), 'the puzzle is failed');
     await AssertAccessible(assert, page, 'a puzzle');
