@@ -32,6 +32,7 @@
 
 #include "figures.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -47,6 +48,17 @@ constexpr int CallOffAbove = 6;   // the nodes that look whether the search is c
 // below it: in WebAssembly a call costs more than such a node (its engines keep no register
 // across a call), and clang would not inline these on its own.
 constexpr int InlinedAbove = 3;
+// In WebAssembly the nodes this many plies above the limit or more share one function for each
+// coin, which learns how far it is from the limit as it runs: every search deeper than six plies
+// goes through the same few functions, so that a browser's engine, which compiles a function at
+// its best only once it has run it a while, soon has them all at their best, and the module is
+// smaller by a sixth. Natively each distance has a function of its own (FarAbove lies beyond
+// the furthest), which the compiler merges into chains: 3 % faster than the shared ones.
+#ifdef __EMSCRIPTEN__
+constexpr int FarAbove = InlinedAbove + 3;
+#else
+constexpr int FarAbove = MaxPliesAbove + 1;
+#endif
 
 // The signal of a search that nobody calls off.
 const std::atomic<int32_t> NeverCalledOff{std::numeric_limits<int32_t>::max()};
@@ -79,24 +91,6 @@ constexpr int SideOfCoin(int coin) {
     return Coins[coin].side;
 }
 
-// Calls `call.template operator()<C>()` with the coin 1..6 as the constant C.
-template <typename Call> auto WithCoin(int coin, Call&& call) {
-    switch (coin) {
-    case 1:
-        return call.template operator()<1>();
-    case 2:
-        return call.template operator()<2>();
-    case 3:
-        return call.template operator()<3>();
-    case 4:
-        return call.template operator()<4>();
-    case 5:
-        return call.template operator()<5>();
-    default:
-        return call.template operator()<6>();
-    }
-}
-
 template <bool Ordered> class FastSearch {
 public:
     FastSearch(const GameState& state, int32_t limit, const std::atomic<int32_t>& deepestPass)
@@ -114,8 +108,16 @@ public:
     int64_t nodes() const { return nodes_; }
 
     // The plain search's node for the side playing `coin` at ply `depth`, with its subtree.
+    // Each coin's is a function of its own, called through a table so that no optimizer puts
+    // them all into one: a browser's engine would compile that large function at its best in
+    // one long piece of work, in the middle of a search, once it had run it a while.
     int32_t Root(int depth, int32_t alpha, int32_t beta, int coin) {
-        return WithCoin(coin, [&]<int Coin>() { return Root<Coin>(depth, alpha, beta); });
+        using RootFunction = int32_t (FastSearch::*)(int, int32_t, int32_t);
+        static constexpr RootFunction roots[CoinCount + 1] = {
+            nullptr,     &FastSearch::Root<1>, &FastSearch::Root<2>, &FastSearch::Root<3>,
+            &FastSearch::Root<4>, &FastSearch::Root<5>, &FastSearch::Root<6>};
+        assert(coin >= 1 && coin <= CoinCount);
+        return (this->*roots[coin])(depth, alpha, beta);
     }
 
 private:
@@ -134,11 +136,13 @@ private:
         case 2:
             return TwoAboveLimit<Coin>(depth, alpha, beta, moverCells, replyCells, m.empty);
         default:
-            return DeepNode<MaxPliesAbove, Coin>(depth, alpha, beta, moverCells, replyCells);
+            return DeepNode<std::min(FarAbove, MaxPliesAbove), Coin>(depth, alpha, beta,
+                                                                     moverCells, replyCells);
         }
     }
 
-    // Finds the node function for a node `Above` or fewer plies above the limit.
+    // Finds the node function for a node `Above` or fewer plies above the limit (`FarAbove`
+    // or more when `Above` is `FarAbove`).
     template <int Above, int Coin>
     int32_t DeepNode(int depth, int32_t alpha, int32_t beta, uint32_t moverCells,
                      uint32_t replyCells) {
@@ -182,9 +186,10 @@ private:
         return WinningCells<info.again>(m.kept | target, m.codeBase + to * info.weight);
     }
 
-    // A node `Above` (three or more) plies above the limit, already counted, where `Coin` is
-    // to move. `moverCells` are the cells where the side to move wins with it, `replyCells`
-    // those where the opponent's next coin would win; the latter become the child's own.
+    // A node `Above` (three or more) plies above the limit, or `FarAbove` or more when `Above`
+    // is `FarAbove`, already counted, where `Coin` is to move. `moverCells` are the cells where
+    // the side to move wins with it, `replyCells` those where the opponent's next coin would
+    // win; the latter become the child's own.
     template <int Above, int Coin>
     int32_t Node(int depth, int32_t alpha, int32_t beta, uint32_t moverCells, uint32_t replyCells) {
         return InlinedNode<Above, Coin>(depth, alpha, beta, moverCells, replyCells);
@@ -193,6 +198,7 @@ private:
     template <int Above, int Coin>
     [[gnu::always_inline]] int32_t InlinedNode(int depth, int32_t alpha, int32_t beta,
                                                uint32_t moverCells, uint32_t replyCells) {
+        static_assert(FarAbove >= CallOffAbove);
         if constexpr (Above >= CallOffAbove)
             if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
         constexpr CoinInfo info = Coins[Coin];
@@ -219,9 +225,15 @@ private:
                 if constexpr (Above - 1 <= InlinedAbove)
                     score = -InlinedNode<Above - 1, info.reply>(depth + 1, -beta, -alpha,
                                                                 replyCells, againCells);
-                else
+                else if constexpr (Above < FarAbove)
                     score = -Node<Above - 1, info.reply>(depth + 1, -beta, -alpha, replyCells,
                                                          againCells);
+                else if (limit_ - depth > FarAbove)
+                    score = -Node<FarAbove, info.reply>(depth + 1, -beta, -alpha, replyCells,
+                                                        againCells);
+                else
+                    score = -Node<FarAbove - 1, info.reply>(depth + 1, -beta, -alpha, replyCells,
+                                                            againCells);
                 own_[info.side] = m.kept | m.fromMask;
                 coinMask_[Coin] = m.fromMask;
                 if constexpr (Ordered) {
