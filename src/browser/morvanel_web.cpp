@@ -1,5 +1,5 @@
 // The game session for a page in the browser, run in a Web Worker: the line protocol behind
-// three C functions that the page calls through emscripten's glue.
+// four C functions that the page calls through emscripten's glue.
 //
 //   mv_set_catalogue(json)  the words of the page's language (see session/catalogue.h); 1 when
 //                           the catalogue was read, 0 (and English) when not
@@ -9,6 +9,12 @@
 //                           next call. Meanwhile each line goes at once, as the command writes
 //                           it, to the module's onAnswerLine(line) if the page gave one: the
 //                           log's progress lines reach the page while the computer thinks.
+//   mv_rehearse()           one step of a short game in a session of its own, which the page
+//                           never sees: 1 while steps remain, then 0 (and the session is gone).
+//                           The worker runs these while it has no line of the page's to carry
+//                           out, so that the browser, which compiles a function at its best
+//                           only once it has run it a while, has the search and the session so
+//                           before the player's first long answer.
 
 #include "session/catalogue.h"
 #include "session/protocol.h"
@@ -16,6 +22,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -36,6 +43,14 @@ struct Page {
     CatalogueTranslator words;
     std::unique_ptr<SessionProtocol> protocol;
     std::string answer;
+    std::unique_ptr<SessionProtocol> rehearsal;
+    size_t rehearsed = 0; // the rehearsal's lines run
+};
+
+// The rehearsal's lines: the computer's answers at a middle level under both rule sets.
+constexpr const char* RehearsalLines[] = {
+    "option ExpertMode 1", "level 14", "option OrderedCoins 1", "play 8", "give New",
+    "option OrderedCoins 0", "play 8",
 };
 
 Page& ThePage() {
@@ -70,6 +85,17 @@ const char* mv_run(const char* line) {
     }
     page.answer = Joined(page.protocol->Run(line == nullptr ? "" : line), "\n");
     return page.answer.c_str();
+}
+
+int mv_rehearse() {
+    Page& page = ThePage();
+    if (page.rehearsed == std::size(RehearsalLines)) {
+        page.rehearsal.reset();
+        return 0;
+    }
+    if (!page.rehearsal) page.rehearsal = std::make_unique<SessionProtocol>(page.words, 0);
+    page.rehearsal->Run(RehearsalLines[page.rehearsed++]);
+    return 1;
 }
 
 } // extern "C"

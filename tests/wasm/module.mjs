@@ -1,7 +1,8 @@
 // The browser's module under node, called as a page's worker calls it: a few sessions of
 // command lines through mv_run, whose answers must be those of the native
-// morvanel-session-driver byte for byte; a pasted megabyte and a catalogue through the heap;
-// and what the module answers before it has a session.
+// morvanel-session-driver byte for byte, with the rehearsal's steps between them; a pasted
+// megabyte and a catalogue through the heap; and what the module answers before it has a
+// session.
 //
 //   node --no-experimental-fetch module.mjs NATIVE_DRIVER MODULE_JS
 
@@ -77,13 +78,30 @@ const sessions = [
   [13, ['option ExpertMode 1', 'paste morvanel/1 ordered moves b2 a1 c3 a3 b1', 'give AnalyzeMode',
         'play 5', 'give ToStart', 'give ToEnd', 'level 99', 'give nothing', 'state']],
 ];
+// The rehearsal's steps run between the sessions' lines, as a worker runs them between the
+// page's: the sessions answer as the native driver does all the same, no step hands a line
+// over, and the rehearsal ends.
+let rehearsing = true;
+let rehearsed = 0;
+let rehearsalHanded = 0;
+const rehearse = () => {
+  if (!rehearsing) return;
+  handed = [];
+  rehearsing = module._mv_rehearse() === 1;
+  if (rehearsing) ++rehearsed;
+  rehearsalHanded += handed.length;
+};
 const directory = mkdtempSync(join(tmpdir(), 'morvanel-module-'));
 for (const [seed, lines] of sessions) {
   const script = join(directory, `${seed}.txt`);
   writeFileSync(script, lines.join('\n') + '\n');
   const native = execFileSync(nativeDriver, ['--seed', String(seed), script], { encoding: 'utf8' });
   module._mv_create(seed);
-  const wasm = lines.map((line) => run(line) + '\n').join('');
+  const wasm = lines.map((line) => {
+    const answer = run(line) + '\n';
+    rehearse();
+    return answer;
+  }).join('');
   if (native !== wasm) {
     const one = native.split('\n');
     const other = wasm.split('\n');
@@ -94,6 +112,11 @@ for (const [seed, lines] of sessions) {
   for (const line of wasm.trimEnd().split('\n'))
     if (!line.startsWith('error ')) JSON.parse(line); // every other line is JSON
 }
+
+check('the rehearsal over, and no line of it handed over',
+      !rehearsing && rehearsed > 0 && rehearsalHanded === 0,
+      `${rehearsed} steps, ${rehearsalHanded} lines handed over`);
+check('no rehearsal after its end', module._mv_rehearse() === 0);
 
 // A megabyte of text pasted: one answer that says it is no game, each line JSON.
 module._mv_create(1);

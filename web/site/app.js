@@ -53,6 +53,11 @@ class Game {
     }
   }
 
+  // Lets the worker rehearse while the player has yet to ask for anything long.
+  rehearse() {
+    this.worker.postMessage({ type: 'rehearse' });
+  }
+
   // Sends a line; the promise has its answer's events. Lines wait in the worker while the
   // computer thinks and are carried out in turn.
   send(line) {
@@ -950,6 +955,7 @@ async function Main() {
   document.body.dataset.ready = 'true';
   window.morvanel.guarded = page.commands.filter((info) => info.guarded).map((info) => info.command);
   window.morvanel.readyMs = performance.now() - started;
+  game.rehearse();
   KeepForOffline(language, ready.build);
 }
 

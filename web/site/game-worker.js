@@ -7,6 +7,7 @@ let run = null;
 const waiting = [];
 let starting = null;
 let running = 0; // the id of the line being carried out
+let rehearse = null; // the next step of the rehearsal, once the page asked for it
 
 // The module: with threads where the page is cross-origin isolated (its analysis searches on
 // every processor), else on one thread; both answer every line alike.
@@ -44,6 +45,7 @@ async function Start({ catalogue, seed, threads }) {
   call('_mv_set_catalogue', catalogue);
   module._mv_create(seed);
   run = (line) => module.UTF8ToString(call('_mv_run', line));
+  rehearse = () => module._mv_rehearse() === 1;
   return threads ? 'threads' : 'one-thread';
 }
 
@@ -58,6 +60,15 @@ function Drain() {
   }
 }
 
+// The rehearsal: a short game of the module's own, which the page never sees, one step at a
+// time between the page's lines, so that the browser compiles the search and the session at
+// their best before the player's first long answer instead of during it. A line of the page's
+// waits for one step at the most.
+function Rehearse() {
+  if (rehearse && !rehearse()) rehearse = null;
+  if (rehearse) setTimeout(Rehearse, 0);
+}
+
 self.onmessage = (message) => {
   const data = message.data;
   if (data.type === 'start') {
@@ -70,5 +81,7 @@ self.onmessage = (message) => {
   } else if (data.type === 'run') {
     waiting.push(data);
     if (run) Drain();
+  } else if (data.type === 'rehearse') {
+    setTimeout(Rehearse, 0);
   }
 };
