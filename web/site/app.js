@@ -118,6 +118,7 @@ const page = {
   options: {},
   level: 13,
   levelsAwaited: 0, // the levels typed into the box and not answered yet
+  logScrollDue: false, // the log is to show its last line once the lines drawn together are in
 };
 
 const tr = (...args) => page.words.tr(...args);
@@ -241,7 +242,15 @@ function AddLogLine(line) {
   const div = document.createElement('div');
   div.textContent = line === '' ? '\u00a0' : line;
   log.append(div);
-  log.scrollTop = log.scrollHeight;
+  // The log keeps its last line in view. Its height is read once for all the lines drawn
+  // together, after the last of them: read after each, it would lay the page out each time.
+  if (!page.logScrollDue) {
+    page.logScrollDue = true;
+    queueMicrotask(() => {
+      page.logScrollDue = false;
+      log.scrollTop = log.scrollHeight;
+    });
+  }
 }
 
 function ClearLogLines() {
