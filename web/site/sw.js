@@ -9,12 +9,15 @@ const Shell = '@SHELL@'.split(' ');
 const Files = new Set('@FILES@'.split(' '));
 const Cache = `morvanel-${Version}`;
 
-const Reload = (file) => new Request(file, { cache: 'reload' });
+// The files are asked of the server each time, which answers that they are unchanged when the
+// browser holds them already: the page has just fetched them, and a first visit need not
+// fetch them twice.
+const Fresh = (file) => new Request(file, { cache: 'no-cache' });
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(Cache);
-    await cache.addAll(Shell.map(Reload));
+    await cache.addAll(Shell.map(Fresh));
     await self.skipWaiting();
   })());
 });
@@ -27,7 +30,7 @@ self.addEventListener('message', (event) => {
     const cache = await caches.open(Cache);
     const missing = [];
     for (const file of keep) if (!(await cache.match(file))) missing.push(file);
-    await cache.addAll(missing.map((file) => new Request(file)));
+    await cache.addAll(missing.map(Fresh));
     event.ports[0]?.postMessage({ kept: keep });
   })());
 });

@@ -349,10 +349,24 @@ describe('the page', { skip }, () => {
     }
   });
 
-  test('offline after one visit', async () => {
+  test('a first visit within 150 KB, each file fetched once; offline after it', async () => {
+    // Every body that the server sends for the visit, to the page, its workers and its service
+    // worker, until the service worker has kept the files: as it went over the network.
+    const sent = [];
+    const count = ({ path, body }) => sent.push({ path, bytes: body });
+    isolated.server.on('sent', count);
     const pair = await Pair();
     const { page, context } = pair;
     await page.waitForFunction(() => document.body.dataset.offline === 'kept');
+    isolated.server.off('sent', count);
+    const bytes = sent.reduce((sum, { bytes }) => sum + bytes, 0);
+    assert.ok(bytes <= 150_000, `a first visit fetched ${bytes} bytes`);
+    // The service worker keeps what the page has fetched and the module's threads import the
+    // same module: what the browser holds already, the server says is unchanged.
+    const bodies = new Map();
+    for (const { path, bytes } of sent) if (bytes > 0) bodies.set(path, (bodies.get(path) ?? 0) + 1);
+    assert.deepEqual([...bodies].filter(([, times]) => times > 1), [], 'files fetched more than once');
+    assert.ok(bodies.has('/morvanel-web-threads.wasm'), [...bodies.keys()].join(' '));
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.ready === 'true');

@@ -1,6 +1,7 @@
 // Serves the built site on the loopback address only, nothing outside its folder, with the
 // cross-origin isolation headers (so that the page uses the module with threads) and the page's
-// Content-Security-Policy; compressed where the browser takes it.
+// Content-Security-Policy; compressed where the browser takes it, and each file with a tag of
+// its contents, so that a browser that holds it already is only told that it is unchanged.
 //
 //   node web/tools/serve.mjs [--root DIR] [--port N] [--no-isolation]
 
@@ -9,6 +10,7 @@ import { readFile, realpath, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { createHash } from 'node:crypto';
 
 const Types = {
   '.html': 'text/html; charset=utf-8',
@@ -50,6 +52,15 @@ async function FileOf(root, urlPath) {
   }
 }
 
+// Tells the server's 'sent' listeners (the tests, the page's figures) what went out for a file
+// of the site: the path asked for, the status, and the bytes of the body as sent and of the
+// headers (the server's own; node adds a few more).
+function Sent(server, path, status, headers, body) {
+  const head = Object.entries(headers).reduce(
+    (sum, [name, value]) => sum + `${name}: ${value}\r\n`.length, `HTTP/1.1 ${status}\r\n\r\n`.length);
+  server.emit('sent', { path, status, head, body });
+}
+
 export async function Serve({ root, port = 8000, isolation = true, host = '127.0.0.1' }) {
   const realRoot = await realpath(resolve(root));
   const compressed = new Map();
@@ -77,6 +88,17 @@ export async function Serve({ root, port = 8000, isolation = true, host = '127.0
     }
     let body = await readFile(file);
     headers['Content-Type'] = Types[extname(file)] ?? 'application/octet-stream';
+    // The file's contents name it: a browser that holds it already (the service worker keeping
+    // what the page has just fetched, a page loaded again) is told it is unchanged, not sent it
+    // once more.
+    headers.ETag = `W/"${createHash('sha256').update(body).digest('base64url').slice(0, 27)}"`;
+    headers.Vary = 'Accept-Encoding';
+    const held = String(request.headers['if-none-match'] ?? '').split(',').map((tag) => tag.trim());
+    if (held.includes(headers.ETag) || held.includes('*')) {
+      response.writeHead(304, headers).end();
+      Sent(server, request.url, 304, headers, 0);
+      return;
+    }
     const accepted = String(request.headers['accept-encoding'] ?? '');
     const encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : null;
     if (encoding && body.length > 512) {
@@ -91,11 +113,11 @@ export async function Serve({ root, port = 8000, isolation = true, host = '127.0
       }
       body = packed.data;
       headers['Content-Encoding'] = encoding;
-      headers.Vary = 'Accept-Encoding';
     }
     headers['Content-Length'] = String(body.length);
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
+    Sent(server, request.url, 200, headers, request.method === 'HEAD' ? 0 : body.length);
   });
   await new Promise((done, failed) => {
     server.once('error', failed);
