@@ -49,7 +49,7 @@ struct Page {
 
 // The rehearsal's lines: the computer's answers at a middle level under both rule sets.
 constexpr const char* RehearsalLines[] = {
-    "option ExpertMode 1", "level 14", "option OrderedCoins 1", "play 8", "give New",
+    "option ExpertMode 1",   "level 14", "option OrderedCoins 1", "play 8", "give New",
     "option OrderedCoins 0", "play 8",
 };
 

@@ -114,8 +114,14 @@ public:
     int32_t Root(int depth, int32_t alpha, int32_t beta, int coin) {
         using RootFunction = int32_t (FastSearch::*)(int, int32_t, int32_t);
         static constexpr RootFunction roots[CoinCount + 1] = {
-            nullptr,     &FastSearch::Root<1>, &FastSearch::Root<2>, &FastSearch::Root<3>,
-            &FastSearch::Root<4>, &FastSearch::Root<5>, &FastSearch::Root<6>};
+            nullptr,
+            &FastSearch::Root<1>,
+            &FastSearch::Root<2>,
+            &FastSearch::Root<3>,
+            &FastSearch::Root<4>,
+            &FastSearch::Root<5>,
+            &FastSearch::Root<6>,
+        };
         assert(coin >= 1 && coin <= CoinCount);
         return (this->*roots[coin])(depth, alpha, beta);
     }
@@ -136,8 +142,8 @@ private:
         case 2:
             return TwoAboveLimit<Coin>(depth, alpha, beta, moverCells, replyCells, m.empty);
         default:
-            return DeepNode<std::min(FarAbove, MaxPliesAbove), Coin>(depth, alpha, beta,
-                                                                     moverCells, replyCells);
+            return DeepNode<std::min(FarAbove, MaxPliesAbove), Coin>(depth, alpha, beta, moverCells,
+                                                                     replyCells);
         }
     }
 
