@@ -59,6 +59,7 @@ constexpr int FarAbove = InlinedAbove + 3;
 #else
 constexpr int FarAbove = MaxPliesAbove + 1;
 #endif
+static_assert(FarAbove >= CallOffAbove, "every node of the shared function looks for a call-off");
 
 // The signal of a search that nobody calls off.
 const std::atomic<int32_t> NeverCalledOff{std::numeric_limits<int32_t>::max()};
@@ -204,7 +205,6 @@ private:
     template <int Above, int Coin>
     [[gnu::always_inline]] int32_t InlinedNode(int depth, int32_t alpha, int32_t beta,
                                                uint32_t moverCells, uint32_t replyCells) {
-        static_assert(FarAbove >= CallOffAbove);
         if constexpr (Above >= CallOffAbove)
             if (deepestPass_.load(std::memory_order_relaxed) < limit_) throw SearchCalledOff();
         constexpr CoinInfo info = Coins[Coin];
