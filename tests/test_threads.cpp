@@ -49,10 +49,10 @@ struct Outcome {
     bool elsewhere = false;
 };
 
-Outcome Analyse(const AnalysisCase& c, int threads) {
+Outcome Analyse(const AnalysisCase& c, int threads, int32_t shareFrom = DefaultShareFrom) {
     Outcome outcome;
     EventLog log;
-    outcome.result = AnalyseRoot(c.state, c.level, c.play, log, threads);
+    outcome.result = AnalyseRoot(c.state, c.level, c.play, log, threads, shareFrom);
     outcome.events = std::move(log.events);
     outcome.elsewhere = log.elsewhere;
     return outcome;
@@ -115,20 +115,27 @@ private slots:
 
 void TestThreads::sameAsOneThread_data() {
     QTest::addColumn<int>("threads");
-    QTest::newRow("two threads") << 2;
-    QTest::newRow("three threads") << 3;
-    QTest::newRow("more threads than the machine has processors") << MachineThreads() + 2;
+    QTest::addColumn<int>("shareFrom");
+    QTest::newRow("two threads") << 2 << DefaultShareFrom;
+    QTest::newRow("three threads") << 3 << DefaultShareFrom;
+    QTest::newRow("more threads than the machine has processors")
+        << MachineThreads() + 2 << DefaultShareFrom;
+    // Idle threads search replies from pass 3 on: replies foreseen wrongly and searched again,
+    // replies that win at once, replies called off.
+    QTest::newRow("two threads, replies shared from pass 3") << 2 << 3;
+    QTest::newRow("five threads, replies shared from pass 3") << 5 << 3;
 }
 
 // Random positions of both rule sets, both modes and levels up to 12.
 void TestThreads::sameAsOneThread() {
     QFETCH(int, threads);
+    QFETCH(int, shareFrom);
     SeededRandom random(2024);
     int64_t nodes = 0;
     for (int i = 0; i < 300; ++i) {
         const AnalysisCase c = RandomAnalysisCase(random, 12);
         const Outcome one = Analyse(c, 1);
-        const std::string difference = Difference(one, Analyse(c, threads));
+        const std::string difference = Difference(one, Analyse(c, threads, shareFrom));
         QVERIFY2(difference.empty(), (Describe(c, i) + ": " + difference).c_str());
         nodes += one.result.NodeCount;
     }

@@ -42,6 +42,12 @@ struct RootAnalysis {
 // calling thread only. The caller waits until the analysis is over, as with one thread.
 RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
                          AnalysisObserver& observer, int threads);
+// The same, whose searches of pass `shareFrom` and deeper (3 at the least) let a thread that has
+// nothing else to do search some of the replies to the cell's move: for tests and measurements.
+// The analysis above shares from this pass:
+inline constexpr int32_t DefaultShareFrom = 12;
+RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
+                         AnalysisObserver& observer, int threads, int32_t shareFrom);
 // On every processor of the machine.
 RootAnalysis AnalyseRoot(const GameState& state, int32_t level, bool play,
                          AnalysisObserver& observer);
