@@ -261,10 +261,9 @@ private:
 
     // Takes an open reply, if any, for the caller to search under the window foreseen for it:
     // the one-thread search's own when every reply before it is accepted. The thread whose
-    // search it is takes the first in their order, whose window is known (but for a rare
-    // reply opened again), so that it never searches in vain; a helper takes the one that cost
-    // most the pass before, so that the last replies to be searched are small and the threads
-    // end together.
+    // search it is takes the first in their order, whose window is then mostly known, so that
+    // it seldom searches in vain; a helper takes the one that cost most the pass before, so
+    // that the last replies to be searched are small and the threads end together.
     int TakeReply(const Chain& chain, SharedReplies& shared, bool costliest) {
         if (shared.closed) return -1;
         int taken = -1;
