@@ -120,8 +120,9 @@ void TestThreads::sameAsOneThread_data() {
     QTest::newRow("three threads") << 3 << DefaultShareFrom;
     QTest::newRow("more threads than the machine has processors")
         << MachineThreads() + 2 << DefaultShareFrom;
-    // Idle threads search replies from pass 3 on: replies foreseen wrongly and searched again,
-    // replies that win at once, replies called off.
+    // Idle threads search replies from pass 3 on: many more replies handed out, among them
+    // replies whose window was foreseen wrongly and that are searched again, and replies
+    // called off.
     QTest::newRow("two threads, replies shared from pass 3") << 2 << 3;
     QTest::newRow("five threads, replies shared from pass 3") << 5 << 3;
 }
