@@ -58,7 +58,7 @@ void AnalyseOnOneThread(GameState& state, int32_t level, bool play, AnalysisObse
 // do is replayed against the results as they come in: only its searches are counted and told,
 // in its order, and the searches of passes that it would not reach are called off.
 //
-// Late in an analysis, and in most positions of a game, fewer cells are open than there are
+// Late in an analysis, and in many positions of a game, fewer cells are open than there are
 // threads. So in the deep passes a cell's search hands out the replies to its move one by one,
 // and a thread with nothing else to do takes one. The one-thread search gives each reply the
 // window that the replies before it leave; a reply taken before they are all in is searched
@@ -105,7 +105,7 @@ private:
         int accepted = 0; // the replies before it were searched under the one-thread window
         int32_t alpha = -WinScore;      // which is this for the reply `accepted`
         int32_t best = -(WinScore + 1); // the best value accepted
-        int32_t nodes = 1;              // the reply's own node and those accepted
+        int32_t nodes = 1;              // the position after the move, and the replies accepted
         int running = 0;                // the threads searching one of them
         bool closed = false;            // the search was called off: no reply is taken
     };
