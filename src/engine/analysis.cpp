@@ -15,17 +15,23 @@ namespace morvanel {
 
 namespace {
 
-// Makes the move of SideToMove onto `cell`, scores it for the pass DepthLimit and takes it
-// back: 99 when the move wins at once, else the negated value of the reply, searched with the
-// full window. Adds the move and the reply's positions to NodeCount.
-template <typename... CallOff>
-int32_t ScoreCell(GameState& state, SearchWork& work, int cell, CallOff&... callOff) {
+// Makes the move of SideToMove onto `cell`, scores it and takes it back: 99 when the move wins
+// at once, else the negated value that `valueReplies()` gives the position after it. Adds the
+// move's position to NodeCount.
+template <typename ValueReplies>
+int32_t ScoreMove(GameState& state, SearchWork& work, int cell, ValueReplies&& valueReplies) {
     const int32_t side = state.SideToMove;
     work.NodeCount += 1;
-    return WithMove(state, cell, [&] {
-        return CheckWin(state, side) ? WinScore - 1
-                                     : -Search(state, work, 2, -WinScore, WinScore, callOff...);
-    });
+    return WithMove(state, cell,
+                    [&] { return CheckWin(state, side) ? WinScore - 1 : -valueReplies(); });
+}
+
+// ScoreMove for the pass DepthLimit, the reply searched with the full window; adds the reply's
+// positions to NodeCount too.
+template <typename... CallOff>
+int32_t ScoreCell(GameState& state, SearchWork& work, int cell, CallOff&... callOff) {
+    return ScoreMove(state, work, cell,
+                     [&] { return Search(state, work, 2, -WinScore, WinScore, callOff...); });
 }
 
 void AnalyseOnOneThread(GameState& state, int32_t level, bool play, AnalysisObserver& observer,
@@ -188,10 +194,7 @@ private:
     // ScoreCell for the pass DepthLimit of `work`, the replies to the move handed out to any
     // thread that has nothing else to do.
     int32_t ScoreSharingReplies(GameState& state, SearchWork& work, Chain& chain) {
-        const int32_t side = state.SideToMove;
-        work.NodeCount += 1;
-        return WithMove(state, chain.cell, [&] {
-            if (CheckWin(state, side)) return WinScore - 1;
+        return ScoreMove(state, work, chain.cell, [&] {
             // No reply wins at once: the second pass would have found the cell lost.
             SharedReplies shared;
             for (const int cell : SearchOrder) {
@@ -226,7 +229,7 @@ private:
                 chain.lastNodes[k] = shared.replies[k].nodes;
             }
             work.NodeCount += shared.nodes;
-            return -shared.best;
+            return shared.best;
         });
     }
 
