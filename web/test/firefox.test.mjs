@@ -31,7 +31,6 @@ after(async () => {
   await sites.plain?.close();
 });
 
-
 // Does what a player does (a click, a key) and checks the answers and the page once the page
 // has sent the line that it makes: Firefox hands the page an input event after the driver's
 // call has returned, so the game may not have been asked anything yet when the call returns.
@@ -42,7 +41,6 @@ async function Act(pair, action) {
   await page.waitForFunction((count) => window.morvanel.exchanged.length > count, { timeout: 10000 }, from);
   return Check(pair);
 }
-
 
 describe('the page in Firefox', { skip }, () => {
   for (const { site, build } of [{ site: 'isolated', build: 'threads' }, { site: 'plain', build: 'one-thread' }]) {

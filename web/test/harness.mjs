@@ -239,7 +239,6 @@ export async function Shown(page) {
   });
 }
 
-// Holds what the page shows against the native session's snapshot.
 // The cells' names, by cell.
 export const CellNames = ['a3', 'a2', 'a1', 'b3', 'b2', 'b1', 'c3', 'c2', 'c1'];
 
@@ -266,6 +265,7 @@ export function AssertHintsShown(assert, { state, shown }) {
   });
 }
 
+// Holds what the page shows against the native session's snapshot.
 export async function AssertShowsState(assert, page, native) {
   const state = await native.state();
   const shown = await Shown(page);

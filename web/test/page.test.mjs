@@ -40,7 +40,6 @@ async function Pair({ language = 'en', seed = 7, site = isolated, ...options } =
   return { ...opened, native, replayed: 0, answers: [] };
 }
 
-
 describe('the page', { skip }, () => {
   test('a game against the computer by clicks and by keys, with its names and announcements', async () => {
     const pair = await Pair();
